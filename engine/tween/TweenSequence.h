@@ -1,0 +1,45 @@
+#pragma once
+// A handle to a tween sequence: a timeline of tweens, nested sequences, waits and callbacks that
+// plays as one tween. A tween placed in a sequence is driven by it alone: it no longer runs by
+// itself, ignores commands sent to its own handle, and dies with the sequence. Build the timeline
+// before the sequence's first frame; once it has started, further placements are refused.
+//
+//   auto seq = engine::tweenSequence();
+//   seq.append(engine::doMoveX(t, 100, 0.5f)).appendCallback([&] { loadBoard(); })
+//      .append(engine::doMoveX(t, 0, 0.5f)).setLink(gameObject());
+
+#include <functional>
+
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+
+class TweenSequence final : public TweenHandle<TweenSequence> {
+ public:
+  /// A handle to no sequence.
+  TweenSequence() = default;
+
+  /// Places a tween (or sequence) at the end of the timeline; its delay becomes a gap before it.
+  TweenSequence& append(const TweenRef& tween);
+  /// Places a tween so that it starts together with the one placed last.
+  TweenSequence& join(const TweenRef& tween);
+  /// Places a tween at a time on the timeline.
+  TweenSequence& insert(float atTime, const TweenRef& tween);
+  /// Places a tween at the start, moving everything else later by its length.
+  TweenSequence& prepend(const TweenRef& tween);
+  /// Adds a wait at the end.
+  TweenSequence& appendInterval(float seconds);
+  /// Adds a wait at the start, moving everything else later.
+  TweenSequence& prependInterval(float seconds);
+  /// Adds a callback at the end of the timeline as it stands now.
+  TweenSequence& appendCallback(std::function<void()> fn);
+  /// Adds a callback at a time on the timeline.
+  TweenSequence& insertCallback(float atTime, std::function<void()> fn);
+
+ private:
+  friend class TweenManager;
+  explicit TweenSequence(const TweenRef& ref) : TweenHandle<TweenSequence>(ref) {}
+  bool place(double atTime, const TweenRef& tween, const char* what);
+};
+
+}  // namespace engine
