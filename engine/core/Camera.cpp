@@ -73,6 +73,8 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
   Ray r = screenPointToRay({screen.x, screen.y});
+  // An orthographic ray starts on the near plane.
+  if (orthographic) return r.at(screen.z - nearClip);
   // The distance is measured along the camera's forward axis, not along the ray.
   float cosAngle = dot(r.direction, transform().forward());
   if (cosAngle <= 1e-6f) return r.origin;

@@ -78,14 +78,12 @@ std::optional<BoxRayHit> OrientedBox::raycast(Vec3 origin, Vec3 direction, float
       if (offset < -h || offset > h) return std::nullopt;
       continue;
     }
-    float tNear = (-h - offset) / speed;
-    float tFar = (h - offset) / speed;
-    // Moving along +normal the ray comes in through the face whose outward normal is -normal.
-    Vec3 n = -normals_[i];
-    if (tNear > tFar) {
-      std::swap(tNear, tFar);
-      n = normals_[i];
-    }
+    // Moving along +normal the ray comes in through the face whose outward normal is -normal. The
+    // sign decides it rather than comparing the two times, which are equal for a flat box.
+    const bool alongNormal = speed > 0;
+    const float tNear = ((alongNormal ? -h : h) - offset) / speed;
+    const float tFar = ((alongNormal ? h : -h) - offset) / speed;
+    const Vec3 n = alongNormal ? -normals_[i] : normals_[i];
     if (tNear > enter) {
       enter = tNear;
       enterNormal = n;

@@ -414,6 +414,7 @@ std::string PrefsDatabase::runCommit(bool clearAll, const std::function<void(con
   std::string error;
   forEachChange([&](std::string_view key, const PrefValue* value) {
     if (error.empty()) error = value ? writeValue(key, *value) : deleteValue(key);
+    if (error.empty()) { run(commit_.get()); run(begin_.get()); }
   });
   if (!error.empty()) return error;
   return run(commit_.get());
