@@ -26,6 +26,11 @@ std::unique_ptr<GameObject> GameObject::createDetached(std::string name) {
   return go;
 }
 
+void GameObject::refreshDetachedActive(GameObject& go, bool parentActive) {
+  go.activeInHierarchy_ = parentActive && go.activeSelf_;
+  for (auto& c : go.transform_->children_) refreshDetachedActive(*c, go.activeInHierarchy_);
+}
+
 GameObject& GameObject::createChild(std::string name) { return addChild(createDetached(std::move(name))); }
 
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> tree) {
@@ -35,11 +40,7 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> tree) {
   ref.transform_->parent_ = transform_;
   ref.transform_->markDirty();
   transform_->children_.push_back(std::move(tree));
-  auto visit = [](auto& self, GameObject& go, bool parentActive) -> void {
-    go.activeInHierarchy_ = parentActive && go.activeSelf_;
-    for (auto& c : go.transform_->children_) self(self, *c, go.activeInHierarchy_);
-  };
-  visit(visit, ref, activeInHierarchy_);
+  refreshDetachedActive(ref, activeInHierarchy_);
   return ref;
 }
 
@@ -57,12 +58,8 @@ void GameObject::setActive(bool active) {
     world_->refreshActive(*this);
   } else {
     // Outside a world only the flags change; lifecycle runs when a world adopts the tree.
-    auto visit = [](auto& self, GameObject& go, bool parentActive) -> void {
-      go.activeInHierarchy_ = parentActive && go.activeSelf_;
-      for (auto& c : go.transform_->children_) self(self, *c, go.activeInHierarchy_);
-    };
     Transform* p = transform_->parent();
-    visit(visit, *this, p ? p->gameObject().activeInHierarchy_ : true);
+    refreshDetachedActive(*this, p ? p->gameObject().activeInHierarchy_ : true);
   }
 }
 
@@ -108,11 +105,7 @@ std::unique_ptr<GameObject> GameObject::cloneInto(ReferenceMap& map) const {
     go->transform_->children_.push_back(std::move(cc));
   }
   // Flags as a detached tree: active if every ancestor inside the copy is.
-  auto visit = [](auto& self, GameObject& g, bool parentActive) -> void {
-    g.activeInHierarchy_ = parentActive && g.activeSelf_;
-    for (auto& c : g.transform_->children_) self(self, *c, g.activeInHierarchy_);
-  };
-  visit(visit, *go, true);
+  refreshDetachedActive(*go, true);
   return go;
 }
 

@@ -122,6 +122,8 @@ class GameObject final : public Object {
   void installTransform(std::unique_ptr<Transform> t);
   void attach(std::unique_ptr<Component> c);
   std::unique_ptr<GameObject> cloneInto(ReferenceMap& map) const;
+  /// Recomputes active-in-hierarchy below a detached object; no lifecycle runs outside a world.
+  static void refreshDetachedActive(GameObject& go, bool parentActive);
 
   Transform* transform_ = nullptr;
   World* world_ = nullptr;
