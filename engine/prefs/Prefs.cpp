@@ -14,7 +14,8 @@ static_assert(sizeof(int) == 4 && sizeof(float) == 4, "the store keeps 32-bit in
 // Floats compare by their bits, so that storing the same NaN twice is no change.
 bool sameValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
-  if (const float* f = std::get_if<1>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<1>(b));
+  if (const float* f = std::get_if<1>(&a))
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<1>(b));
   return a == b;
 }
 
@@ -53,7 +54,9 @@ std::string Prefs::getString(std::string_view key, std::string def) const {
 
 void Prefs::setInt(std::string_view key, int value) { store(key, PrefValue(std::in_place_index<0>, value)); }
 
-void Prefs::setFloat(std::string_view key, float value) { store(key, PrefValue(std::in_place_index<1>, value)); }
+void Prefs::setFloat(std::string_view key, float value) {
+  store(key, PrefValue(std::in_place_index<1>, value));
+}
 
 void Prefs::setString(std::string_view key, std::string_view value) {
   store(key, PrefValue(std::in_place_index<2>, std::string(value)));

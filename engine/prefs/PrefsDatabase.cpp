@@ -91,7 +91,8 @@ std::string moveAside(const std::string& path, std::string& error) {
   for (int n = 1;; ++n) {
     target = path + ".corrupt-" + std::to_string(n);
     bool taken = pathExists(target);
-    for (std::string_view suffix : kSideFileSuffixes) taken = taken || pathExists(target + std::string(suffix));
+    for (std::string_view suffix : kSideFileSuffixes)
+      taken = taken || pathExists(target + std::string(suffix));
     if (!taken) break;
   }
   if (::rename(path.c_str(), target.c_str()) != 0) {
@@ -103,7 +104,8 @@ std::string moveAside(const std::string& path, std::string& error) {
     if (!pathExists(side)) continue;
     // A WAL left beside a fresh database would be replayed into it, so it must go too.
     if (::rename(side.c_str(), (target + std::string(suffix)).c_str()) != 0) {
-      error = "its " + std::string(suffix.substr(1)) + " file could not be moved aside: " + std::strerror(errno);
+      error =
+          "its " + std::string(suffix.substr(1)) + " file could not be moved aside: " + std::strerror(errno);
       return {};
     }
   }
@@ -165,8 +167,10 @@ SchemaState checkSchema(sqlite3* db, int& rc, std::string& what) {
     bool notNull;
     int pk;
   };
-  constexpr std::array<Column, 3> expected{{{"key", "TEXT", false, 1}, {"kind", "INTEGER", true, 0}, {"value", "", false, 0}}};
-  rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", -1, &raw, nullptr);
+  constexpr std::array<Column, 3> expected{
+      {{"key", "TEXT", false, 1}, {"kind", "INTEGER", true, 0}, {"value", "", false, 0}}};
+  rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", -1, &raw,
+                          nullptr);
   std::size_t count = 0;
   bool same = table && index;
   while (rc == SQLITE_OK || rc == SQLITE_ROW) {
@@ -208,7 +212,8 @@ bool loadValues(sqlite3* db, PrefMap& out, int& rc, std::string& what) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
     std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
     const int valueType = sqlite3_column_type(raw, 2);
-    const sqlite3_int64 kind = sqlite3_column_type(raw, 1) == SQLITE_INTEGER ? sqlite3_column_int64(raw, 1) : 0;
+    const sqlite3_int64 kind =
+        sqlite3_column_type(raw, 1) == SQLITE_INTEGER ? sqlite3_column_int64(raw, 1) : 0;
     if (kind == static_cast<int>(Kind::Int) && valueType == SQLITE_INTEGER) {
       const sqlite3_int64 v = sqlite3_column_int64(raw, 2);
       if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
@@ -217,7 +222,8 @@ bool loadValues(sqlite3* db, PrefMap& out, int& rc, std::string& what) {
         break;
       }
       out.insert_or_assign(std::move(key), PrefValue(std::in_place_index<0>, static_cast<int>(v)));
-    } else if (kind == static_cast<int>(Kind::Float) && (valueType == SQLITE_FLOAT || valueType == SQLITE_NULL)) {
+    } else if (kind == static_cast<int>(Kind::Float) &&
+               (valueType == SQLITE_FLOAT || valueType == SQLITE_NULL)) {
       const float v = valueType == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
                                                : static_cast<float>(sqlite3_column_double(raw, 2));
       out.insert_or_assign(std::move(key), PrefValue(std::in_place_index<1>, v));
@@ -225,8 +231,11 @@ bool loadValues(sqlite3* db, PrefMap& out, int& rc, std::string& what) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
       std::string v(text, static_cast<std::size_t>(sqlite3_column_bytes(raw, 2)));
       out.insert_or_assign(std::move(key), PrefValue(std::in_place_index<2>, std::move(v)));
-    } else {
+    } else if (kind < static_cast<int>(Kind::Int) || kind > static_cast<int>(Kind::String)) {
       what = "has a value of unknown kind for key '" + key + "'";
+      valid = false;
+    } else {
+      what = "has a value that does not match its kind for key '" + key + "'";
       valid = false;
     }
   }
@@ -243,7 +252,9 @@ bool loadValues(sqlite3* db, PrefMap& out, int& rc, std::string& what) {
 }  // namespace
 
 void PrefsDatabase::ConnectionCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void PrefsDatabase::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void PrefsDatabase::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
 
 PrefsDatabase::PrefsDatabase(Passkey, Connection connection) : connection_(std::move(connection)) {}
 
@@ -278,47 +289,53 @@ PrefsDatabase::Attempt PrefsDatabase::tryOpen(const std::string& path) {
   const bool readOnly = sqlite3_db_readonly(raw, "main") == 1;
 
   // Every failure below is either damage (the file is moved aside) or trouble reaching the file
-  // (it is left alone); `fail` sorts them.
-  const auto fail = [&](int code, const std::string& doing) {
-    attempt.verdict = isDamageCode(code) ? Verdict::Damaged : Verdict::Unusable;
-    attempt.what = (isDamageCode(code) ? "is damaged (" : "cannot be " + doing + " (") + errorText(raw, code) + ")";
+  // (it is left alone); `fail` sorts them. While the file is only read, a plain SQL error means SQLite
+  // does not understand what it found (a newer or broken schema), which is damage too.
+  const auto fail = [&](int code, bool reading) {
+    const bool damage = isDamageCode(code) || (reading && (code & 0xff) == SQLITE_ERROR);
+    attempt.verdict = damage ? Verdict::Damaged : Verdict::Unusable;
+    attempt.what = std::string(damage    ? "is damaged ("
+                               : reading ? "cannot be read ("
+                                         : "cannot be written (") +
+                   errorText(raw, code) + ")";
     return std::move(attempt);
   };
 
   // Everything is checked before the journal mode is touched, so a bad file is moved aside unchanged.
   const std::string check = queryText(raw, "PRAGMA quick_check(1)", rc);
-  if (rc != SQLITE_OK) return fail(rc, "read");
+  if (rc != SQLITE_OK) return fail(rc, true);
   if (check != "ok") {
     attempt.verdict = Verdict::Damaged;
     attempt.what = "failed its integrity check (" + check + ")";
     return attempt;
   }
   const SchemaState schema = checkSchema(raw, rc, attempt.what);
-  if (rc != SQLITE_OK) return fail(rc, "read");
+  if (rc != SQLITE_OK) return fail(rc, true);
   if (schema == SchemaState::Foreign) {
     attempt.verdict = Verdict::Damaged;
     return attempt;
   }
 
   if (schema == SchemaState::Ours && !loadValues(raw, attempt.values, rc, attempt.what)) {
-    if (rc != SQLITE_OK) return fail(rc, "read");
+    if (rc != SQLITE_OK) return fail(rc, true);
     attempt.verdict = Verdict::Damaged;
     return attempt;
   }
 
   if (!readOnly) {
     const std::string mode = queryText(raw, "PRAGMA journal_mode=WAL", rc);
-    if (rc != SQLITE_OK) return fail(rc, "written");
+    if (rc != SQLITE_OK) return fail(rc, false);
     if (mode != "wal") {
       attempt.what = "cannot use a write-ahead log (journal mode " + mode + ")";
       return attempt;
     }
     rc = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "written");
+    if (rc != SQLITE_OK) return fail(rc, false);
     if (schema == SchemaState::Empty) {
-      rc = sqlite3_exec(raw, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", nullptr,
-                        nullptr, nullptr);
-      if (rc != SQLITE_OK) return fail(rc, "written");
+      rc = sqlite3_exec(
+          raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
+          nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) return fail(rc, false);
     }
   }
   if (readOnly) {
@@ -391,7 +408,8 @@ std::string PrefsDatabase::prepareStatements() {
   return {};
 }
 
-std::string PrefsDatabase::commit(bool clearAll, const std::function<void(const ChangeVisitor&)>& forEachChange) {
+std::string PrefsDatabase::commit(bool clearAll,
+                                  const std::function<void(const ChangeVisitor&)>& forEachChange) {
   std::string error = runCommit(clearAll, forEachChange);
   if (!error.empty() && sqlite3_get_autocommit(connection_.get()) == 0) {
     sqlite3_step(rollback_.get());
@@ -400,7 +418,8 @@ std::string PrefsDatabase::commit(bool clearAll, const std::function<void(const 
   return error;
 }
 
-std::string PrefsDatabase::runCommit(bool clearAll, const std::function<void(const ChangeVisitor&)>& forEachChange) {
+std::string PrefsDatabase::runCommit(bool clearAll,
+                                     const std::function<void(const ChangeVisitor&)>& forEachChange) {
   sqlite3* db = connection_.get();
   const auto run = [db](sqlite3_stmt* statement) -> std::string {
     const int rc = sqlite3_step(statement);
@@ -414,7 +433,6 @@ std::string PrefsDatabase::runCommit(bool clearAll, const std::function<void(con
   std::string error;
   forEachChange([&](std::string_view key, const PrefValue* value) {
     if (error.empty()) error = value ? writeValue(key, *value) : deleteValue(key);
-    if (error.empty()) { run(commit_.get()); run(begin_.get()); }
   });
   if (!error.empty()) return error;
   return run(commit_.get());

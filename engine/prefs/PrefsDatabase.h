@@ -4,8 +4,8 @@
 //   prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)
 //
 // kind 1 is a 32-bit integer (stored as INTEGER), 2 a 32-bit float (REAL; SQLite keeps NaN as NULL)
-// and 3 a text (TEXT). The file is opened in WAL mode with synchronous=FULL, so a commit that has
-// returned survives a crash of the process or the machine.
+// and 3 a text (TEXT). The file is opened in WAL mode with synchronous=FULL: a commit that has
+// returned has been synced to the disk, and a crash at any moment leaves the last finished commit.
 
 #include <functional>
 #include <map>

@@ -68,8 +68,10 @@ int versionOnFile(const std::string& path) {
   }
   const int version = prefs.getInt("version", -1);
   bool agree = prefs.getFloat("float") == static_cast<float>(version) &&
-               prefs.getString("text") == std::to_string(version) && prefs.getString("bulk") == bulkFor(version);
-  for (char key = kFirstKey; key <= kLastKey; ++key) agree = agree && prefs.getInt(std::string(1, key), -1) == version;
+               prefs.getString("text") == std::to_string(version) &&
+               prefs.getString("bulk") == bulkFor(version);
+  for (char key = kFirstKey; key <= kLastKey; ++key)
+    agree = agree && prefs.getInt(std::string(1, key), -1) == version;
   if (!agree) {
     ADD_FAILURE() << "the keys do not agree on version " << version;
     return -1;
@@ -103,14 +105,22 @@ TEST(PrefsCrash, KilledWriterLeavesExactlyOneFlushedVersion) {
       writeVersionsUntilKilled(path, fds[1]);
     }
     ::close(fds[1]);
-    ::usleep(static_cast<useconds_t>(delay(rng)));
+    // Odd rounds count the delay from the child's first flush, so that half of the kills surely land
+    // among flushes whatever the machine's speed; even rounds count it from the start, so kills also
+    // land while the file is opened and checked.
+    int reported = 0;
+    const bool waitForFirstFlush = round % 2 == 1;
+    const bool flushedOnce = waitForFirstFlush && ::read(fds[0], &reported, sizeof reported) ==
+                                                      static_cast<ssize_t>(sizeof reported);
+    if (!waitForFirstFlush || flushedOnce) ::usleep(static_cast<useconds_t>(delay(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_EQ(flushedOnce, waitForFirstFlush)
+        << "round " << round << ": the writer died before its first flush";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "round " << round << ": the writer stopped by itself (exit " << WEXITSTATUS(status) << ")";
 
-    int reported = 0;
     for (int v; ::read(fds[0], &v, sizeof v) == sizeof v;) reported = v;
     ::close(fds[0]);
     if (reported > 0) ++roundsKilledAfterAFlush;
@@ -132,12 +142,14 @@ TEST(PrefsCrash, KilledWriterLeavesExactlyOneFlushedVersion) {
       ++roundsWithACheckpoint;
     before = after;
   }
-  // Without kills that land between flushes the test would prove nothing.
-  EXPECT_GT(roundsKilledAfterAFlush, kRounds / 2);
-  EXPECT_GT(verified, kRounds);
+  // Every odd round flushed at least once, so at least kRounds / 2 versions of about 25 pages each
+  // went through the log, which checkpoints every 1000 pages.
+  EXPECT_GE(roundsKilledAfterAFlush, kRounds / 2);
+  EXPECT_GE(verified, kRounds / 2);
   EXPECT_GT(roundsWithACheckpoint, 0);
-  std::printf("[ info ] %d rounds, %d killed after at least one flush, %d with a checkpoint, last version %d\n",
-              kRounds, roundsKilledAfterAFlush, roundsWithACheckpoint, verified);
+  std::printf(
+      "[ info ] %d rounds, %d killed after at least one flush, %d with a checkpoint, last version %d\n",
+      kRounds, roundsKilledAfterAFlush, roundsWithACheckpoint, verified);
 }
 
 }  // namespace

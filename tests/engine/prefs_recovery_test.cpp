@@ -33,7 +33,8 @@ std::string randomBytes(std::size_t n, unsigned seed) {
 // A real store file big enough to span many pages, closed so that everything is in the main file.
 void writeRealStore(const std::string& path) {
   Prefs prefs(path);
-  for (int i = 0; i < 400; ++i) prefs.setString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+  for (int i = 0; i < 400; ++i)
+    prefs.setString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
   prefs.setInt("golds", 777);
   prefs.flush();
 }
@@ -51,7 +52,8 @@ struct BadFile {
 
 const std::vector<BadFile>& badFiles() {
   static const std::vector<BadFile> cases{
-      {"RandomBytes", [](const std::string& p) { writeFile(p, randomBytes(8192, 1)); }, "not an SQLite database"},
+      {"RandomBytes", [](const std::string& p) { writeFile(p, randomBytes(8192, 1)); },
+       "not an SQLite database"},
       {"TooShortForAHeader", [](const std::string& p) { writeFile(p, "SQLite format 3"); }, "too short"},
       {"TextFile", [](const std::string& p) { writeFile(p, std::string(300, 'z') + "\ngolds=5\n"); },
        "not an SQLite database"},
@@ -70,8 +72,24 @@ const std::vector<BadFile>& badFiles() {
          writeFile(p, bytes);
        },
        ""},
+      {"NewerSchemaFormat",
+       [](const std::string& p) {
+         writeRealStore(p);
+         std::string bytes = readFile(p);
+         bytes[47] = 9;  // the schema format number; SQLite knows 1 to 4
+         writeFile(p, bytes);
+       },
+       "damaged"},
+      {"HeaderOnly",
+       [](const std::string& p) {
+         writeRealStore(p);
+         writeFile(p, readFile(p).substr(0, 100));
+       },
+       ""},
       {"ForeignDatabase",
-       [](const std::string& p) { writeWithSql(p, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1)"); },
+       [](const std::string& p) {
+         writeWithSql(p, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1)");
+       },
        "another program"},
       {"OurTableBesideAnother",
        [](const std::string& p) {
@@ -81,7 +99,9 @@ const std::vector<BadFile>& badFiles() {
        },
        "another program"},
       {"PrefsTableOfAnotherShape",
-       [](const std::string& p) { writeWithSql(p, "CREATE TABLE prefs(name TEXT, value TEXT); INSERT INTO prefs VALUES('golds', '5')"); },
+       [](const std::string& p) {
+         writeWithSql(p, "CREATE TABLE prefs(name TEXT, value TEXT); INSERT INTO prefs VALUES('golds', '5')");
+       },
        "another shape"},
       {"UnknownKind",
        [](const std::string& p) {
@@ -96,7 +116,7 @@ const std::vector<BadFile>& badFiles() {
                       "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
                       "INSERT INTO prefs VALUES('golds', 3, 5)");
        },
-       "unknown kind"},
+       "does not match its kind"},
       {"IntegerOutOfRange",
        [](const std::string& p) {
          writeWithSql(p,
@@ -224,8 +244,10 @@ std::vector<std::string> checkStaysInMemory(const std::string& path, const std::
   if (log.lines().size() != 1) {
     failures.push_back("expected one log line, got " + std::to_string(log.lines().size()));
   } else {
-    if (log.lines()[0].find(path) == std::string::npos) failures.push_back("log line lacks the path: " + log.lines()[0]);
-    if (log.lines()[0].find(logSays) == std::string::npos) failures.push_back("log line lacks '" + logSays + "': " + log.lines()[0]);
+    if (log.lines()[0].find(path) == std::string::npos)
+      failures.push_back("log line lacks the path: " + log.lines()[0]);
+    if (log.lines()[0].find(logSays) == std::string::npos)
+      failures.push_back("log line lacks '" + logSays + "': " + log.lines()[0]);
   }
   if (std::filesystem::exists(path + ".corrupt-1")) failures.push_back("the file was moved aside");
   return failures;
@@ -238,7 +260,8 @@ TEST_F(PrefsUnusableFile, DirectoryStaysInMemory) {
 }
 
 TEST_F(PrefsUnusableFile, MissingFolderStaysInMemory) {
-  for (const std::string& failure : checkStaysInMemory(dir_.file("no/such/folder/prefs.sqlite3"), "cannot be opened"))
+  for (const std::string& failure :
+       checkStaysInMemory(dir_.file("no/such/folder/prefs.sqlite3"), "cannot be opened"))
     ADD_FAILURE() << failure;
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,7 +30,9 @@ class PrefsValues : public ::testing::TestWithParam<Backing> {
  protected:
   PrefsValues() : prefs_(std::make_unique<Prefs>(path())) {}
 
-  std::string path() const { return GetParam() == Backing::File ? dir_.file("prefs.sqlite3") : std::string(); }
+  std::string path() const {
+    return GetParam() == Backing::File ? dir_.file("prefs.sqlite3") : std::string();
+  }
   Prefs& prefs() { return *prefs_; }
 
   // Checks `check` on the live store, then (for a file) flushes, reopens and checks again.
@@ -51,11 +54,14 @@ class PrefsValues : public ::testing::TestWithParam<Backing> {
   std::unique_ptr<Prefs> prefs_;
 };
 
+void PrintTo(Backing backing, std::ostream* out) { *out << (backing == Backing::File ? "File" : "Memory"); }
+
 std::string backingName(const ::testing::TestParamInfo<Backing>& param) {
   return param.param == Backing::File ? "File" : "Memory";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backings, PrefsValues, ::testing::Values(Backing::Memory, Backing::File), backingName);
+INSTANTIATE_TEST_SUITE_P(Backings, PrefsValues, ::testing::Values(Backing::Memory, Backing::File),
+                         backingName);
 
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
@@ -73,7 +79,8 @@ TEST_P(PrefsValues, MissingKeysReadAsTheGivenDefault) {
 }
 
 TEST_P(PrefsValues, IntegersReadBackExactly) {
-  const std::vector<int> values{0, 1, -1, 1000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  const std::vector<int> values{
+      0, 1, -1, 1000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   for (std::size_t i = 0; i < values.size(); ++i) prefs().setInt("i" + std::to_string(i), values[i]);
   expectNowAndAfterReopen([&](const Prefs& p) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -194,8 +201,8 @@ TEST_P(PrefsValues, DeleteAllRemovesEveryKeyButLaterSetsStay) {
 }
 
 TEST_P(PrefsValues, KeysAreTakenLiterallyNotAsSql) {
-  const std::vector<std::string> keys{"a'b", "'; DROP TABLE prefs; --", "\"quoted\"", "a_", "ab", "%", "", "?1",
-                                      "collected_cardsknight"};
+  const std::vector<std::string> keys{"a'b", "'; DROP TABLE prefs; --", "\"quoted\"", "a_", "ab", "%", "",
+                                      "?1",  "collected_cardsknight"};
   for (std::size_t i = 0; i < keys.size(); ++i) prefs().setInt(keys[i], static_cast<int>(i) + 1);
   prefs().deleteKey("a%");
   expectNowAndAfterReopen([&](const Prefs& p) {

@@ -48,8 +48,9 @@ class LogCapture {
  public:
   LogCapture() {
     setLogQuiet(true);
-    setLogObserver([](std::string_view line, void* user) { static_cast<LogCapture*>(user)->lines_.emplace_back(line); },
-                   this);
+    setLogObserver(
+        [](std::string_view line, void* user) { static_cast<LogCapture*>(user)->lines_.emplace_back(line); },
+        this);
   }
   ~LogCapture() {
     setLogObserver(nullptr, nullptr);
@@ -132,7 +133,8 @@ inline void runUnprivileged(const std::function<std::vector<std::string>()>& bod
     }
     ssize_t written = 0;
     while (written < static_cast<ssize_t>(report.size())) {
-      const ssize_t n = ::write(fds[1], report.data() + written, report.size() - static_cast<std::size_t>(written));
+      const ssize_t n =
+          ::write(fds[1], report.data() + written, report.size() - static_cast<std::size_t>(written));
       if (n <= 0) break;
       written += n;
     }
@@ -141,7 +143,8 @@ inline void runUnprivileged(const std::function<std::vector<std::string>()>& bod
   ::close(fds[1]);
   std::string report;
   char buffer[512];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<std::size_t>(n));
   ::close(fds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
