@@ -87,7 +87,8 @@ float evaluate(Ease ease, float t) {
     case Ease::OutExpo:
       return 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
-      return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+      return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                      : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
     case Ease::InCirc:
       return 1.0f - std::sqrt(1.0f - t * t);
     case Ease::OutCirc:
@@ -113,15 +114,18 @@ float evaluate(Ease ease, float t) {
       return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * kElasticPeriod) + 1.0f;
     case Ease::InOutElastic:
       if (t < 0.5f)
-        return -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOutPeriod)) / 2.0f;
-      return std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOutPeriod) / 2.0f +
+        return -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOutPeriod)) /
+               2.0f;
+      return std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOutPeriod) /
+                 2.0f +
              1.0f;
     case Ease::InBounce:
       return 1.0f - outBounce(1.0f - t);
     case Ease::OutBounce:
       return outBounce(t);
     case Ease::InOutBounce:
-      return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + outBounce(2.0f * t - 1.0f)) / 2.0f;
+      return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) / 2.0f
+                      : (1.0f + outBounce(2.0f * t - 1.0f)) / 2.0f;
   }
   return t;
 }

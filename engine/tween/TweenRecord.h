@@ -60,8 +60,8 @@ struct ColorAccess {
 
 /// One entry on a sequence's timeline: a nested record or a callback.
 struct SequenceItem {
-  double at = 0;                  // start on the sequence's timeline, in seconds
-  TweenRecord* child = nullptr;   // the nested tween or sequence; nullptr for a callback
+  double at = 0;                 // start on the sequence's timeline, in seconds
+  TweenRecord* child = nullptr;  // the nested tween or sequence; nullptr for a callback
   std::function<void()> callback;
 };
 
@@ -72,56 +72,56 @@ struct TweenRecord {
   /// True for records that write to a transform.
   bool targetsTransform() const { return kind >= TweenKind::Position && kind <= TweenKind::LookAt; }
   /// Length of all loops together (infinite loops: infinity).
-  double fullDuration() const { return loops < 0 ? std::numeric_limits<double>::infinity() : duration * loops; }
+  double fullDuration() const {
+    return loops < 0 ? std::numeric_limits<double>::infinity() : duration * loops;
+  }
 
+  // Read every frame: kept together at the front so that one update touches few cache lines.
   TweenManager* owner = nullptr;
   TweenRecord* parent = nullptr;  // the sequence that drives this record, if any
   std::uint32_t generation = 1;   // bumped when the record dies, which invalidates its handles
   std::uint32_t version = 0;      // bumped by every move of the playhead, to notice re-entrant jumps
   TweenKind kind = TweenKind::Call;
-
   bool alive = false;
   bool playing = true;
   bool started = false;
   bool complete = false;
   bool rendered = false;  // a sequence has drawn its timeline at least once since its (re)start
-  bool relative = false;
-  bool speedBased = false;
   bool realTime = false;
   bool autoKill = true;
-  bool fromSet = false;
   bool hasLink = false;
-
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
-  int loops = 1;  // -1: infinite
+  int loops = 1;        // -1: infinite
+  int loop = 0;         // the loop the playhead is in
+  int axis = -1;        // one axis of a position or scale, or -1 for all
   double duration = 0;  // one loop, in seconds (speed-based: known once started)
-  double speed = 0;     // units per second for speed-based tweens
+  double local = 0;     // the playhead's time inside its loop
   double delay = 0;
   double delayElapsed = 0;
-  int loop = 0;       // the loop the playhead is in
-  double local = 0;   // the playhead's time inside that loop
-
-  const void* target = nullptr;
   Handle<Transform> transform;
-  Handle<GameObject> link;
-  LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
-
-  int axis = -1;  // one axis of a position or scale, or -1 for all
-  RotateMode rotateMode = RotateMode::Fast;
-  AxisConstraint constraint = AxisConstraint::None;
-  Vec3 up = Vec3::up();
-  std::array<float, 4> to{};     // the value as given to the builder
-  std::array<float, 4> from{};   // the start value of a from() tween
   std::array<float, 4> start{};  // start value, captured when the tween starts
   std::array<float, 4> end{};    // end value, worked out when the tween starts
+  std::function<void()> onUpdate;
+  std::function<void()> onStepComplete;
+
+  // Read when the tween starts, ends or is looked up.
+  bool relative = false;
+  bool speedBased = false;
+  bool fromSet = false;
+  RotateMode rotateMode = RotateMode::Fast;
+  AxisConstraint constraint = AxisConstraint::None;
+  LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+  double speed = 0;  // units per second for speed-based tweens
+  const void* target = nullptr;
+  Handle<GameObject> link;
+  Vec3 up = Vec3::up();
+  std::array<float, 4> to{};    // the value as given to the builder
+  std::array<float, 4> from{};  // the start value of a from() tween
   Quat startRot{};
   Quat endRot{};
   std::variant<std::monostate, FloatAccess, Vec2Access, Vec3Access, ColorAccess> access;
-
   std::function<void()> onStart;
-  std::function<void()> onUpdate;
-  std::function<void()> onStepComplete;
   std::function<void()> onComplete;
   std::function<void()> onKill;
 

@@ -20,6 +20,7 @@ class TweenRef {
 
   /// True while the tween exists (playing, paused, waiting out its delay or kept after completing).
   bool isActive() const { return record() != nullptr; }
+  /// Same as isActive().
   explicit operator bool() const { return isActive(); }
   /// True while it exists, is not paused and has not completed.
   bool isPlaying() const;
@@ -62,6 +63,7 @@ class TweenRef {
 
  private:
   friend class TweenManager;
+  friend class TweenSequence;
   TweenRef(TweenRecord& record, std::weak_ptr<const bool> managerLife);
 
   std::weak_ptr<const bool> managerLife_;

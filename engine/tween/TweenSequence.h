@@ -1,8 +1,12 @@
 #pragma once
 // A handle to a tween sequence: a timeline of tweens, nested sequences, waits and callbacks that
 // plays as one tween. A tween placed in a sequence is driven by it alone: it no longer runs by
-// itself, ignores commands sent to its own handle, and dies with the sequence. Build the timeline
-// before the sequence's first frame; once it has started, further placements are refused.
+// itself, ignores commands sent to its own handle (its link, real-time flag and pause included;
+// set those on the sequence), and dies with the sequence. Its delay becomes a gap before it; an
+// infinite loop count plays once; a speed-based one uses its speed as its duration. A nested tween
+// takes its start value when the timeline first reaches it. Build the timeline before the
+// sequence's first frame; once it has started, further placements are refused with a log line.
+// On the way back of a yoyo loop the timeline's callbacks run again, in reverse order.
 //
 //   auto seq = engine::tweenSequence();
 //   seq.append(engine::doMoveX(t, 100, 0.5f)).appendCallback([&] { loadBoard(); })
@@ -40,6 +44,7 @@ class TweenSequence final : public TweenHandle<TweenSequence> {
   friend class TweenManager;
   explicit TweenSequence(const TweenRef& ref) : TweenHandle<TweenSequence>(ref) {}
   bool place(double atTime, const TweenRef& tween, const char* what);
+  void addCallback(double atTime, std::function<void()> fn);
 };
 
 }  // namespace engine

@@ -111,11 +111,12 @@ void writeTweenValue(TweenRecord& r, const Values& v) {
       Vec3 value = asVec3(v);
       if (r.axis >= 0) {
         // Another tween may be moving the other axes at the same time: leave them as they are now.
-        Vec3 present = r.kind == TweenKind::Position        ? t->position()
+        // (Built from components: writing one float into a vector by index stalls the next read.)
+        const Vec3 p = r.kind == TweenKind::Position        ? t->position()
                        : r.kind == TweenKind::LocalPosition ? t->localPosition()
                                                             : t->localScale();
-        present[r.axis] = v[static_cast<std::size_t>(r.axis)];
-        value = present;
+        value =
+            r.axis == 0 ? Vec3{v[0], p.y, p.z} : (r.axis == 1 ? Vec3{p.x, v[1], p.z} : Vec3{p.x, p.y, v[2]});
       }
       if (r.kind == TweenKind::Position)
         t->setPosition(value);
@@ -221,7 +222,8 @@ void applyTweenValue(TweenRecord& r, float e, int loop) {
     }
     default: {
       Values v{};
-      for (std::size_t i = 0; i < 4; ++i) v[i] = exactLerp(r.start[i], r.end[i], e) + (r.end[i] - r.start[i]) * steps;
+      for (std::size_t i = 0; i < 4; ++i)
+        v[i] = exactLerp(r.start[i], r.end[i], e) + (r.end[i] - r.start[i]) * steps;
       writeTweenValue(r, v);
       return;
     }
