@@ -107,4 +107,24 @@ void BM_MoveTwentyThenRaycast32(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveTwentyThenRaycast32)->Unit(benchmark::kMicrosecond);
 
+// One frame's contact step with a trigger arrow crossing the board and every collider standing still.
+void BM_ContactStep_ArrowOverBoard(benchmark::State& state) {
+  engine::World world;
+  buildBoard(world);
+  auto& arrow = world.createObject("Arrow");
+  arrow.transform().setPosition({0, 0.6f, 50});
+  auto& box = arrow.addComponent<engine::BoxCollider>();
+  box.setSize({0.2f, 0.2f, 1.0f});
+  box.setTrigger(true);
+  engine::Physics& physics = world.physics();
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 70 ? 0 : x + 1.7f;  // 100 units per second at 60 frames per second
+    arrow.transform().setPosition({x, 0.6f, 50});
+    physics.step();
+  }
+  state.SetLabel("one moving trigger among 320 colliders, per frame");
+}
+BENCHMARK(BM_ContactStep_ArrowOverBoard)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

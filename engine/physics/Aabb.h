@@ -14,8 +14,8 @@ struct Aabb {
 
   /// True when the two boxes share at least one point (touching faces count).
   constexpr bool overlaps(const Aabb& o) const {
-    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
-           min.z <= o.max.z && o.min.z <= max.z;
+    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+           o.min.z <= max.z;
   }
   /// The smallest box holding both.
   Aabb merged(const Aabb& o) const {

@@ -6,10 +6,12 @@
 
 namespace engine {
 
+/// A box collider, placed by its centre and size in its object's local space.
 class BoxCollider final : public Collider {
   ENGINE_COMPONENT(BoxCollider)
  public:
   BoxCollider() = default;
+  /// Copies the box and the trigger flag, not the registration with a world.
   BoxCollider(const BoxCollider&) = default;
 
   /// Centre of the box in local space.

@@ -13,6 +13,7 @@ namespace engine {
 
 class Physics;
 
+/// A shape on an object that ray casts meet and trigger contacts are found for.
 class Collider : public Component {
  public:
   Collider() = default;

@@ -15,26 +15,42 @@ namespace {
 // tested by every query instead of filling the grid.
 constexpr long long kMaxCellsPerCollider = 64;
 
-// Entry and exit of the ray in `box`, clipped to [0, maxDistance]; nothing when it misses.
-std::optional<std::pair<float, float>> clipToBox(const Aabb& box, Vec3 origin, Vec3 direction,
-                                                 float maxDistance) {
-  float enter = 0;
-  float exit = maxDistance;
-  for (int i = 0; i < 3; ++i) {
-    const float o = origin[i];
-    const float d = direction[i];
-    if (d == 0) {
-      if (o < box.min[i] || o > box.max[i]) return std::nullopt;
-      continue;
-    }
-    float t0 = (box.min[i] - o) / d;
-    float t1 = (box.max[i] - o) / d;
-    if (t0 > t1) std::swap(t0, t1);
-    enter = std::max(enter, t0);
-    exit = std::min(exit, t1);
-    if (enter > exit) return std::nullopt;
+// The ray's span inside an axis-aligned box, unclipped, and the axis of the face it enters through
+// (-1 when the ray runs parallel to every axis it is not outside of).
+struct SlabSpan {
+  float enter = -std::numeric_limits<float>::infinity();
+  float exit = std::numeric_limits<float>::infinity();
+  int axis = -1;
+};
+
+inline bool clipAxis(float lo, float hi, float o, float inv, bool parallel, int axis, SlabSpan& span) {
+  if (parallel) return o >= lo && o <= hi;
+  float t0 = (lo - o) * inv;
+  float t1 = (hi - o) * inv;
+  if (t0 > t1) std::swap(t0, t1);
+  if (t0 > span.enter) {
+    span.enter = t0;
+    span.axis = axis;
   }
-  return std::pair{enter, exit};
+  span.exit = std::min(span.exit, t1);
+  return span.enter <= span.exit;
+}
+
+// False when the ray's line misses `box`; otherwise `span` says where it runs inside.
+inline bool slabSpan(const Aabb& box, const RayQuery& ray, SlabSpan& span) {
+  return clipAxis(box.min.x, box.max.x, ray.origin.x, ray.inverse.x, ray.parallel[0], 0, span) &&
+         clipAxis(box.min.y, box.max.y, ray.origin.y, ray.inverse.y, ray.parallel[1], 1, span) &&
+         clipAxis(box.min.z, box.max.z, ray.origin.z, ray.inverse.z, ray.parallel[2], 2, span);
+}
+
+// The entry of the ray into a box that is its own bounds, by the same rules as OrientedBox::raycast.
+std::optional<BoxRayHit> entryThroughBounds(const SlabSpan& span, const RayQuery& ray, float reach) {
+  if (span.axis < 0 || span.enter < -OrientedBox::kSurfaceSlack) return std::nullopt;  // starts inside
+  const float distance = std::max(span.enter, 0.0f);
+  if (distance > reach) return std::nullopt;
+  Vec3 normal{};
+  normal[span.axis] = ray.direction[span.axis] > 0 ? -1.0f : 1.0f;
+  return BoxRayHit{distance, normal};
 }
 
 }  // namespace
@@ -49,13 +65,16 @@ std::uint32_t ColliderIndex::add(Collider& collider) {
   } else {
     s = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    bounds_.emplace_back();
   }
   ColliderSlot& slot = slots_[s];
   slot = ColliderSlot{};
   slot.collider = &collider;
+  slot.object = &collider.gameObject();
   slot.id = nextId_++;
   slot.shape = collider.worldShape();
   slot.bounds = slot.shape.bounds();
+  bounds_[s] = slot.bounds;
   slot.previousCenter = slot.shape.center();
   place(s);
   ++live_;
@@ -94,10 +113,12 @@ void ColliderIndex::refresh() {
     slot.dirty = false;
     slot.shape = slot.collider->worldShape();
     slot.bounds = slot.shape.bounds();
+    bounds_[s] = slot.bounds;
     const CellRange cells = grid_.rangeOf(slot.bounds);
     const bool fitsGrid = slot.shape.isSolid() && cells.count() <= kMaxCellsPerCollider;
-    const bool sameCells = slot.inGrid && fitsGrid && cells.x0 == slot.cells.x0 && cells.x1 == slot.cells.x1 &&
-                           cells.z0 == slot.cells.z0 && cells.z1 == slot.cells.z1;
+    const bool sameCells = slot.inGrid && fitsGrid && cells.x0 == slot.cells.x0 &&
+                           cells.x1 == slot.cells.x1 && cells.z0 == slot.cells.z0 &&
+                           cells.z1 == slot.cells.z1;
     if (sameCells) {
       // Most moves stay within the same cells (a small step, a turn): only the height span may grow.
       grid_.widenHeight(slot.bounds.min.y, slot.bounds.max.y);
@@ -143,49 +164,58 @@ void ColliderIndex::unplace(std::uint32_t s) {
   slot.inLarge = false;
 }
 
-bool ColliderIndex::accepts(const ColliderSlot& slot, const RayFilter& filter) const {
-  const Collider& c = *slot.collider;
-  if (filter.triggers == QueryTriggers::Ignore && c.isTrigger()) return false;
-  const int layer = c.gameObject().layer();
+inline bool ColliderIndex::accepts(const ColliderSlot& slot, const RayFilter& filter) const {
+  if (filter.triggers == QueryTriggers::Ignore && slot.collider->isTrigger()) return false;
+  // Layers change without notice, so the layer is read at every query.
+  const int layer = slot.object->layer();
   if (layer < 0 || layer >= Layer::Count) return false;
   return (filter.layerMask & (1 << layer)) != 0;
 }
 
-void ColliderIndex::consider(std::uint32_t s, const Ray& ray, std::optional<Candidate>& best) const {
-  const ColliderSlot& slot = slots_[s];
-  if (!slot.collider) return;
+RayQuery::RayQuery(const Vec3& o, const Vec3& d, float reach, const RayFilter& f)
+    : origin(o),
+      direction(d),
+      maxDistance(reach),
+      filter(f),
+      inverse{d.x != 0 ? 1 / d.x : 0, d.y != 0 ? 1 / d.y : 0, d.z != 0 ? 1 / d.z : 0},
+      parallel{d.x == 0, d.y == 0, d.z == 0} {}
+
+inline void ColliderIndex::consider(std::uint32_t s, const RayQuery& ray,
+                                    std::optional<Candidate>& best) const {
+  // Only live slots are listed in the grid and passed here.
   const float reach = best ? best->distance : ray.maxDistance;
-  // The bounds test is cheap and throws out almost every collider a ray walks past.
-  auto span = clipToBox(slot.bounds, ray.origin, ray.direction, reach);
-  if (!span) return;
+  // The bounds test is cheap and throws out almost every collider a ray walks past; the bounds sit
+  // in their own packed array so that it does not drag whole slots through the cache.
+  SlabSpan span;
+  if (!slabSpan(bounds_[s], ray, span) || span.exit < 0 || span.enter > reach) return;
+  const ColliderSlot& slot = slots_[s];
   if (!accepts(slot, ray.filter)) return;
-  auto hit = slot.shape.raycast(ray.origin, ray.direction, reach);
+  // Most board pieces stand square to the world; for them the bounds test already is the answer.
+  auto hit = slot.shape.isAxisAligned() ? entryThroughBounds(span, ray, reach)
+                                        : slot.shape.raycast(ray.origin, ray.direction, reach);
   if (!hit) return;
   // Equal distances go to the lower slot so that the grid and the plain loop agree exactly.
   if (best && (hit->distance > best->distance || (hit->distance == best->distance && s > best->slot))) return;
   best = Candidate{hit->distance, s, hit->normal};
 }
 
-std::optional<RaycastHit> ColliderIndex::toHit(const std::optional<Candidate>& best, const Ray& ray) const {
+std::optional<RaycastHit> ColliderIndex::toHit(const std::optional<Candidate>& best,
+                                               const RayQuery& ray) const {
   if (!best) return std::nullopt;
   return RaycastHit{slots_[best->slot].collider, ray.origin + ray.direction * best->distance, best->distance,
                     best->normal};
 }
 
-std::optional<RaycastHit> ColliderIndex::raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                                 const RayFilter& filter) const {
-  const Ray ray{origin, direction, maxDistance, filter};
+std::optional<RaycastHit> ColliderIndex::raycast(const RayQuery& ray) const {
   std::optional<Candidate> best;
   for (std::uint32_t s : large_) consider(s, ray, best);
   if (grid_.empty()) return toHit(best, ray);
-  Aabb area = grid_.occupiedBounds();
-  // The height span is exact; widen it a little so a ray grazing the top is not clipped by rounding.
-  const float slack = 1e-4f * std::max({1.0f, std::fabs(area.min.y), std::fabs(area.max.y)});
-  area.min.y -= slack;
-  area.max.y += slack;
-  auto span = clipToBox(area, origin, direction, best ? best->distance : maxDistance);
-  if (!span) return toHit(best, ray);
-  grid_.walkRay(origin, direction, span->first, span->second,
+  // Only the part of the ray over occupied cells needs walking.
+  SlabSpan area;
+  if (!slabSpan(grid_.occupiedBounds(), ray, area)) return toHit(best, ray);
+  const float enter = std::max(area.enter, 0.0f);
+  const float exit = std::min(area.exit, best ? best->distance : ray.maxDistance);
+  grid_.walkRay(ray.origin, ray.direction, ray.inverse, enter, exit,
                 [&](const std::vector<std::uint32_t>* items, float leave) {
                   if (items)
                     for (std::uint32_t s : *items) consider(s, ray, best);
@@ -195,9 +225,7 @@ std::optional<RaycastHit> ColliderIndex::raycast(Vec3 origin, Vec3 direction, fl
   return toHit(best, ray);
 }
 
-std::optional<RaycastHit> ColliderIndex::raycastEveryCollider(Vec3 origin, Vec3 direction, float maxDistance,
-                                                              const RayFilter& filter) const {
-  const Ray ray{origin, direction, maxDistance, filter};
+std::optional<RaycastHit> ColliderIndex::raycastEveryCollider(const RayQuery& ray) const {
   std::optional<Candidate> best;
   for (std::uint32_t s = 0; s < slots_.size(); ++s)
     if (slots_[s].inGrid || slots_[s].inLarge) consider(s, ray, best);

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 /// What a ray cast may meet.
 struct RayFilter {
@@ -22,25 +23,42 @@ struct RayFilter {
   QueryTriggers triggers = QueryTriggers::Collide;
 };
 
+/// A ray cast as the index runs it, with what every collider test needs worked out once.
+struct RayQuery {
+  /// The query along the unit `direction` from `origin`.
+  RayQuery(const Vec3& origin, const Vec3& direction, float maxDistance, const RayFilter& filter);
+  Vec3 origin;
+  Vec3 direction;
+  float maxDistance;
+  RayFilter filter;
+  Vec3 inverse;      // 1 / direction per axis, 0 where the ray runs parallel to the axis
+  bool parallel[3];  // direction[i] == 0
+};
+
 /// One registered collider as the index sees it.
 struct ColliderSlot {
   Collider* collider = nullptr;  // nullptr: the slot is free
+  GameObject* object = nullptr;  // the collider's object (a component never changes object)
   std::uint32_t id = 0;          // unique per registration, never reused
   Aabb bounds{};                 // world bounds of `shape`
   OrientedBox shape{};
-  Vec3 previousCenter{};         // where the shape's centre was at the last contact step
+  Vec3 previousCenter{};  // where the shape's centre was at the last contact step
   CellRange cells{};
-  bool inGrid = false;           // listed in the grid cells `cells`
-  bool inLarge = false;          // too big for the grid: on the list every query tests
-  bool dirty = false;            // the transform moved since the slot was last refreshed
-  bool moved = false;            // the shape changed since the last contact step
+  bool inGrid = false;   // listed in the grid cells `cells`
+  bool inLarge = false;  // too big for the grid: on the list every query tests
+  bool dirty = false;    // the transform moved since the slot was last refreshed
+  bool moved = false;    // the shape changed since the last contact step
 };
 
 /// Slots of the live colliders and a uniform x/z grid over them.
 class ColliderIndex {
  public:
+  /// Half a board cell: a board cell's box then fills 3 x 3 grid cells, and a probe down through a
+  /// board cell's centre finds that one box alone in its grid cell.
+  static constexpr float kDefaultCellSize = 2.5f;
+
   /// An index whose grid cells are `cellSize` wide.
-  explicit ColliderIndex(float cellSize = 5.0f);
+  explicit ColliderIndex(float cellSize = kDefaultCellSize);
 
   /// Registers a collider and returns its slot number.
   std::uint32_t add(Collider& collider);
@@ -53,11 +71,10 @@ class ColliderIndex {
   /// Brings every marked slot up to date with its transform.
   void refresh();
 
-  /// The first collider along the ray (unit `direction`) within `maxDistance`, using the grid.
-  std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, const RayFilter& filter) const;
+  /// The first collider along the ray, using the grid.
+  std::optional<RaycastHit> raycast(const RayQuery& ray) const;
   /// The same answer found by testing every collider; for checking and measuring the grid.
-  std::optional<RaycastHit> raycastEveryCollider(Vec3 origin, Vec3 direction, float maxDistance,
-                                                 const RayFilter& filter) const;
+  std::optional<RaycastHit> raycastEveryCollider(const RayQuery& ray) const;
   /// Calls `visit(slotNumber)` for every slot whose bounds may overlap `box` (a slot may come twice).
   template <class Visitor>
   void forEachNear(const Aabb& box, Visitor&& visit) const;
@@ -79,20 +96,15 @@ class ColliderIndex {
     std::uint32_t slot;
     Vec3 normal;
   };
-  struct Ray {
-    Vec3 origin;
-    Vec3 direction;
-    float maxDistance;
-    RayFilter filter;
-  };
   void place(std::uint32_t slot);
   void unplace(std::uint32_t slot);
   bool accepts(const ColliderSlot& s, const RayFilter& filter) const;
-  void consider(std::uint32_t slot, const Ray& ray, std::optional<Candidate>& best) const;
-  std::optional<RaycastHit> toHit(const std::optional<Candidate>& best, const Ray& ray) const;
+  void consider(std::uint32_t slot, const RayQuery& ray, std::optional<Candidate>& best) const;
+  std::optional<RaycastHit> toHit(const std::optional<Candidate>& best, const RayQuery& ray) const;
 
   SpatialGrid grid_;
   std::vector<ColliderSlot> slots_;
+  std::vector<Aabb> bounds_;  // slots_[i].bounds, packed for the ray tests
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> large_;  // slots too big for the grid
   std::vector<std::uint32_t> dirty_;

@@ -7,9 +7,6 @@ namespace engine {
 
 namespace {
 
-// A ray starting this far outside or inside a face still counts as starting on it, so that a ray
-// cast from exactly a face does not flicker between "meets at 0" and "starts inside".
-constexpr float kSurfaceSlack = 1e-5f;
 constexpr float kTinyLengthSquared = 1e-20f;
 
 Vec3 absVec(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
@@ -48,6 +45,15 @@ OrientedBox OrientedBox::fromPlacement(const Mat4& localToWorld, Quat worldRotat
     }
     box.normals_[i] = n.normalized();
     box.extents_[i] = std::fabs(dot(box.halfAxes_[i], box.normals_[i]));
+  }
+  if (box.solid_) {
+    // Square to the world when each normal has a single non-zero component, up to rotation noise.
+    auto offAxis = [](Vec3 n) {
+      const Vec3 a = absVec(n);
+      return a.x + a.y + a.z - std::max({a.x, a.y, a.z});
+    };
+    box.axisAligned_ = true;
+    for (const Vec3& n : box.normals_) box.axisAligned_ = box.axisAligned_ && offAxis(n) < 1e-6f;
   }
   return box;
 }
@@ -91,8 +97,8 @@ std::optional<BoxRayHit> OrientedBox::raycast(Vec3 origin, Vec3 direction, float
     exit = std::min(exit, tFar);
     if (enter > exit) return std::nullopt;
   }
-  if (exit < 0) return std::nullopt;                 // the box lies behind the origin
-  if (enter < -kSurfaceSlack) return std::nullopt;   // the origin lies inside the box
+  if (exit < 0) return std::nullopt;                // the box lies behind the origin
+  if (enter < -kSurfaceSlack) return std::nullopt;  // the origin lies inside the box
   const float distance = std::max(enter, 0.0f);
   if (distance > maxDistance) return std::nullopt;
   return BoxRayHit{distance, enterNormal};

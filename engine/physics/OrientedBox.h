@@ -19,6 +19,10 @@ struct BoxRayHit {
 /// A box in world space, ready for ray and contact tests.
 class OrientedBox {
  public:
+  /// A ray starting this close outside or inside a face still counts as starting on it, so that a
+  /// ray cast from exactly a face does not flicker between "meets at 0" and "starts inside".
+  static constexpr float kSurfaceSlack = 1e-5f;
+
   OrientedBox() = default;
 
   /// The box of local `center` and `size` under the world placement `localToWorld`; `worldRotation`
@@ -31,6 +35,8 @@ class OrientedBox {
   Vec3 halfAxis(int i) const { return halfAxes_[i]; }
   /// False when the box has collapsed onto a line or a point; such a box is never met.
   bool isSolid() const { return solid_; }
+  /// True when every face is square to a world axis, so that the box is its own bounds().
+  bool isAxisAligned() const { return axisAligned_; }
   /// The smallest axis-aligned box around this one.
   Aabb bounds() const;
   /// The same box moved by `d`.
@@ -54,6 +60,7 @@ class OrientedBox {
   Vec3 normals_[3] = {};   // unit face normals, normals_[i] across the faces spanned by the other two
   float extents_[3] = {};  // half thickness of the box along normals_[i]
   bool solid_ = false;
+  bool axisAligned_ = false;
 };
 
 }  // namespace engine

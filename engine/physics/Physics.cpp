@@ -2,12 +2,26 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
+
+namespace {
+
+// The unit vector along `d`, or nothing for a zero (or not finite) direction. Directions that are
+// unit already (the usual case) are passed through untouched.
+std::optional<Vec3> unitDirection(const Vec3& d) {
+  const float lengthSquared = d.lengthSquared();
+  if (std::fabs(lengthSquared - 1.0f) < 1e-7f) return d;
+  if (!(lengthSquared > 1e-30f) || !std::isfinite(lengthSquared)) return std::nullopt;
+  return d / std::sqrt(lengthSquared);
+}
+
+}  // namespace
 
 Physics::Physics(World& world) : world_(world) {}
 
@@ -17,25 +31,29 @@ Physics::~Physics() {
     if (s.collider) s.collider->physics_ = nullptr;
 }
 
-std::optional<RaycastHit> Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
-                                           QueryTriggers triggers) const {
-  const float length = direction.length();
-  if (!(length > 1e-20f) || !(maxDistance >= 0)) return std::nullopt;
+std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                           int layerMask, QueryTriggers triggers) const {
+  if (!(maxDistance >= 0)) return std::nullopt;
+  auto unit = unitDirection(direction);
+  if (!unit) return std::nullopt;
   index_.refresh();
-  return index_.raycast(origin, direction / length, maxDistance, {layerMask, triggers});
+  return index_.raycast(RayQuery(origin, *unit, maxDistance, {layerMask, triggers}));
 }
 
-std::optional<RaycastHit> Physics::raycastWithoutIndex(Vec3 origin, Vec3 direction, float maxDistance,
-                                                       int layerMask, QueryTriggers triggers) const {
-  const float length = direction.length();
-  if (!(length > 1e-20f) || !(maxDistance >= 0)) return std::nullopt;
+std::optional<RaycastHit> Physics::raycastWithoutIndex(const Vec3& origin, const Vec3& direction,
+                                                       float maxDistance, int layerMask,
+                                                       QueryTriggers triggers) const {
+  if (!(maxDistance >= 0)) return std::nullopt;
+  auto unit = unitDirection(direction);
+  if (!unit) return std::nullopt;
   index_.refresh();
-  return index_.raycastEveryCollider(origin, direction / length, maxDistance, {layerMask, triggers});
+  return index_.raycastEveryCollider(RayQuery(origin, *unit, maxDistance, {layerMask, triggers}));
 }
 
 void Physics::add(Collider& collider) {
   if (collider.physics_ == this) return;
   assert(!collider.physics_ && "a collider belongs to one world");
+  assert(collider.world() == &world_);
   collider.slot_ = index_.add(collider);
   collider.physics_ = this;
 }
@@ -46,7 +64,8 @@ void Physics::remove(Collider& collider) {
   index_.remove(collider.slot_);
   collider.physics_ = nullptr;
   std::erase_if(touching_, [id](const auto& entry) {
-    return static_cast<std::uint32_t>(entry.first) == id || static_cast<std::uint32_t>(entry.first >> 32) == id;
+    return static_cast<std::uint32_t>(entry.first) == id ||
+           static_cast<std::uint32_t>(entry.first >> 32) == id;
   });
 }
 
@@ -73,7 +92,8 @@ void Physics::step() {
   // Whatever moves from here on (in the callbacks too) is swept from these placements next frame.
   index_.clearMoved();
   std::erase_if(touching_, [this](const auto& entry) { return entry.second != stepCount_; });
-  std::stable_sort(begun.begin(), begun.end(), [](const Contact& a, const Contact& b) { return a.time < b.time; });
+  std::stable_sort(begun.begin(), begun.end(),
+                   [](const Contact& a, const Contact& b) { return a.time < b.time; });
   for (const Contact& c : begun) report(c);
   begun.swap(begun_);
 }
@@ -88,7 +108,8 @@ void Physics::findContacts(std::vector<Contact>& begun) {
       std::fill(visitMark_.begin(), visitMark_.end(), 0);
       visitCount_ = 1;
     }
-    const Aabb swept = trigger.bounds.merged(trigger.bounds.translated(trigger.previousCenter - trigger.shape.center()));
+    const Aabb swept =
+        trigger.bounds.merged(trigger.bounds.translated(trigger.previousCenter - trigger.shape.center()));
     auto visit = [&](std::uint32_t o) {
       if (o == t || visitMark_[o] == visitCount_) return;
       visitMark_[o] = visitCount_;
@@ -100,7 +121,8 @@ void Physics::findContacts(std::vector<Contact>& begun) {
     for (std::uint32_t m : index_.movedSlots()) {
       const ColliderSlot& mover = slots[m];
       if (!mover.collider) continue;
-      const Aabb moverSwept = mover.bounds.merged(mover.bounds.translated(mover.previousCenter - mover.shape.center()));
+      const Aabb moverSwept =
+          mover.bounds.merged(mover.bounds.translated(mover.previousCenter - mover.shape.center()));
       if (moverSwept.overlaps(swept)) visit(m);
     }
   }
@@ -132,7 +154,9 @@ bool Physics::stillLive(std::uint32_t slot, std::uint32_t id) const {
 }
 
 void Physics::report(const Contact& contact) {
-  auto live = [&] { return stillLive(contact.triggerSlot, contact.triggerId) && stillLive(contact.otherSlot, contact.otherId); };
+  auto live = [&] {
+    return stillLive(contact.triggerSlot, contact.triggerId) && stillLive(contact.otherSlot, contact.otherId);
+  };
   if (!live()) return;
   Collider& trigger = *index_.slot(contact.triggerSlot).collider;
   Collider& other = *index_.slot(contact.otherSlot).collider;
@@ -152,7 +176,7 @@ void Physics::report(const Contact& contact) {
   tell(other.gameObject(), trigger);
 }
 
-std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
+std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
                                   QueryTriggers triggers) {
   return World::current().physics().raycast(origin, direction, maxDistance, layerMask, triggers);
 }

@@ -19,7 +19,8 @@
 // touching is not reported again; after the two separate, touching again reports again. A collider
 // that is disabled, deactivated or destroyed drops all its contacts. Callbacks may move, disable or
 // destroy anything: a contact whose collider has left the physics in the meantime is not reported
-// further.
+// further. A destroy request takes effect at the end of the frame, so until then the collider still
+// meets rays and reports contacts. Colliders on one object never touch each other.
 
 #include <cstdint>
 #include <optional>
@@ -35,22 +36,25 @@ namespace engine {
 class World;
 class Collider;
 
+/// Ray casts and trigger contacts over the colliders of one world.
 class Physics {
  public:
   /// The physics of `world`; the world runs step() once per frame.
   explicit Physics(World& world);
+  /// Detaches the colliders still registered, so that they never call back.
   ~Physics();
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
 
   /// The first collider that the ray from `origin` along `direction` (any length but zero) meets
   /// within `maxDistance`, skipping layers outside `layerMask` and, when asked, triggers.
-  std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimitedDistance,
+  std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
+                                    float maxDistance = kUnlimitedDistance,
                                     int layerMask = kDefaultRaycastLayers,
                                     QueryTriggers triggers = QueryTriggers::Collide) const;
   /// The same query answered by testing every collider without the spatial index; the answer is
   /// identical. Kept for checking and measuring the index.
-  std::optional<RaycastHit> raycastWithoutIndex(Vec3 origin, Vec3 direction,
+  std::optional<RaycastHit> raycastWithoutIndex(const Vec3& origin, const Vec3& direction,
                                                 float maxDistance = kUnlimitedDistance,
                                                 int layerMask = kDefaultRaycastLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide) const;
@@ -78,7 +82,7 @@ class Physics {
   void report(const Contact& contact);
   static std::uint64_t pairKey(std::uint32_t idA, std::uint32_t idB);
 
-  World& world_;
+  World& world_;                 // the world whose colliders these are
   mutable ColliderIndex index_;  // queries bring moved colliders up to date first
   // Touching pairs (by collider id) and the step that last saw each touching.
   std::unordered_map<std::uint64_t, std::uint64_t> touching_;
@@ -89,7 +93,8 @@ class Physics {
 };
 
 /// Ray cast in the current world's physics (see Physics::raycast).
-std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimitedDistance,
+std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
+                                  float maxDistance = kUnlimitedDistance,
                                   int layerMask = kDefaultRaycastLayers,
                                   QueryTriggers triggers = QueryTriggers::Collide);
 

@@ -5,20 +5,15 @@
 
 namespace engine {
 
-namespace {
-// Bounds are widened by this much (relative to their size in the world) before they are mapped to
-// cells, so that a ray walked with rounding errors still visits every cell an item touches.
-constexpr float kCellSlack = 1e-5f;
-}  // namespace
-
 SpatialGrid::SpatialGrid(float cellSize) : cellSize_(cellSize), inverseCellSize_(1.0f / cellSize) {
   assert(cellSize > 0);
 }
 
 CellRange SpatialGrid::rangeOf(const Aabb& box) const {
-  auto slack = [](float v) { return kCellSlack * std::max(1.0f, std::fabs(v)); };
-  return {cellIndex(box.min.x - slack(box.min.x)), cellIndex(box.min.z - slack(box.min.z)),
-          cellIndex(box.max.x + slack(box.max.x)), cellIndex(box.max.z + slack(box.max.z))};
+  // A ray point p inside the box has min <= p <= max, and cellIndex() is monotonic, so the cell of
+  // p always lies in this range. The bounds are not widened: board cells end exactly on the cell
+  // borders, and widening them would list every cell in its neighbours too.
+  return {cellIndex(box.min.x), cellIndex(box.min.z), cellIndex(box.max.x), cellIndex(box.max.z)};
 }
 
 void SpatialGrid::insert(std::uint32_t item, const CellRange& range, float minY, float maxY) {
@@ -32,6 +27,7 @@ void SpatialGrid::insert(std::uint32_t item, const CellRange& range, float minY,
     maxZ_ = range.z1;
     minY_ = minY;
     maxY_ = maxY;
+    updateBounds();
     return;
   }
   minX_ = std::min(minX_, range.x0);
@@ -40,6 +36,7 @@ void SpatialGrid::insert(std::uint32_t item, const CellRange& range, float minY,
   maxZ_ = std::max(maxZ_, range.z1);
   minY_ = std::min(minY_, minY);
   maxY_ = std::max(maxY_, maxY);
+  updateBounds();
 }
 
 void SpatialGrid::remove(std::uint32_t item, const CellRange& range) {
@@ -54,27 +51,17 @@ void SpatialGrid::remove(std::uint32_t item, const CellRange& range) {
     }
 }
 
-const std::vector<std::uint32_t>* SpatialGrid::cell(int x, int z) const {
-  const std::uint64_t key = keyOf(x, z);
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
-    const Slot& s = table_[i];
-    if (s.key == key) return &buckets_[s.bucket];
-    if (s.key == kEmptyKey) return nullptr;
-  }
-}
-
-Aabb SpatialGrid::occupiedBounds() const {
-  if (!occupied_) return {};
-  return {{minX_ * cellSize_, minY_, minZ_ * cellSize_},
-          {(maxX_ + 1) * cellSize_, maxY_, (maxZ_ + 1) * cellSize_}};
+void SpatialGrid::updateBounds() {
+  const float slack = 1e-4f * std::max({1.0f, std::fabs(minY_), std::fabs(maxY_)});
+  occupiedBounds_ = {{minX_ * cellSize_, minY_ - slack, minZ_ * cellSize_},
+                     {(maxX_ + 1) * cellSize_, maxY_ + slack, (maxZ_ + 1) * cellSize_}};
 }
 
 std::vector<std::uint32_t>& SpatialGrid::bucketFor(int x, int z) {
   const std::uint64_t key = keyOf(x, z);
   for (;;) {
     const std::size_t mask = table_.size() - 1;
-    for (std::size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hashOf(key);; i = (i + 1) & mask) {
       Slot& s = table_[i];
       if (s.key == key) return buckets_[s.bucket];
       if (s.key != kEmptyKey) continue;
@@ -92,10 +79,11 @@ std::vector<std::uint32_t>& SpatialGrid::bucketFor(int x, int z) {
 void SpatialGrid::grow() {
   std::vector<Slot> old = std::move(table_);
   table_.assign(old.size() * 2, Slot{});
+  --hashShift_;
   const std::size_t mask = table_.size() - 1;
   for (const Slot& s : old) {
     if (s.key == kEmptyKey) continue;
-    std::size_t i = hashOf(s.key) & mask;
+    std::size_t i = hashOf(s.key);
     while (table_[i].key != kEmptyKey) i = (i + 1) & mask;
     table_[i] = s;
   }

@@ -3,10 +3,10 @@
 // into it. Cells live in a hash table, so items may sit anywhere (objects parked far away cost
 // nothing). Rays walk the grid cell by cell in the order they cross them.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -39,21 +39,34 @@ class SpatialGrid {
   void remove(std::uint32_t item, const CellRange& range);
   /// Widens the height span rays are clipped to (for an item whose bounds grew in place).
   void widenHeight(float minY, float maxY) {
+    if (minY >= minY_ && maxY <= maxY_) return;
     minY_ = std::min(minY_, minY);
     maxY_ = std::max(maxY_, maxY);
+    updateBounds();
   }
   /// The items listed in cell (x, z), or nullptr when none ever were.
-  const std::vector<std::uint32_t>* cell(int x, int z) const;
-  /// A box around every cell that ever held an item (it never shrinks); empty() when none did.
-  Aabb occupiedBounds() const;
+  const std::vector<std::uint32_t>* cell(int x, int z) const {
+    const std::uint64_t key = keyOf(x, z);
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t i = hashOf(key);; i = (i + 1) & mask) {
+      const Slot& s = table_[i];
+      if (s.key == key) return &buckets_[s.bucket];
+      if (s.key == kEmptyKey) return nullptr;
+    }
+  }
+  /// A box around every cell that ever held an item (it never shrinks), a little taller than the
+  /// items' height span so that a ray grazing a top is not clipped away by rounding.
+  const Aabb& occupiedBounds() const { return occupiedBounds_; }
   /// True while nothing was ever inserted.
   bool empty() const { return !occupied_; }
 
   /// Visits the cells that the ray origin + direction * t crosses for t in [tStart, tEnd], nearest
   /// first, passing each cell's items (possibly nullptr) and the t at which the ray leaves the cell.
-  /// The visitor returns false to stop the walk.
+  /// `inverse` holds 1 / direction per axis, 0 where the direction is 0. The visitor returns false to
+  /// stop the walk.
   template <class Visitor>
-  void walkRay(Vec3 origin, Vec3 direction, float tStart, float tEnd, Visitor&& visit) const;
+  void walkRay(const Vec3& origin, const Vec3& direction, const Vec3& inverse, float tStart, float tEnd,
+               Visitor&& visit) const;
 
   /// Visits the item list of every non-empty cell in `range`.
   template <class Visitor>
@@ -74,44 +87,53 @@ class SpatialGrid {
   static std::uint64_t keyOf(int x, int z) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
   }
-  static std::size_t hashOf(std::uint64_t key) {
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdULL;
-    key ^= key >> 33;
-    return static_cast<std::size_t>(key);
+  // Fibonacci hashing: the top bits of the product spread neighbouring cells over the table.
+  std::size_t hashOf(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> hashShift_);
   }
   int cellIndex(float v) const {
-    const float c = std::floor(v * inverseCellSize_);
+    const float c = v * inverseCellSize_;
     if (!(c > -kMaxCell)) return -kMaxCell;  // also catches NaN
-    return c < kMaxCell ? static_cast<int>(c) : kMaxCell;
+    if (!(c < kMaxCell)) return kMaxCell;
+    // Rounding toward zero and correcting negatives is much cheaper than std::floor here.
+    const int i = static_cast<int>(c);
+    return c < static_cast<float>(i) ? i - 1 : i;
   }
   std::vector<std::uint32_t>& bucketFor(int x, int z);
+  void updateBounds();
   void grow();
 
   float cellSize_;
   float inverseCellSize_;
   std::vector<Slot> table_ = std::vector<Slot>(64);
+  int hashShift_ = 64 - 6;  // 64 - log2(table_.size())
   std::vector<std::vector<std::uint32_t>> buckets_;
   bool occupied_ = false;
   int minX_ = 0, maxX_ = -1, minZ_ = 0, maxZ_ = -1;
   float minY_ = 0, maxY_ = 0;
+  Aabb occupiedBounds_{};
 };
 
 template <class Visitor>
-void SpatialGrid::walkRay(Vec3 origin, Vec3 direction, float tStart, float tEnd, Visitor&& visit) const {
+void SpatialGrid::walkRay(const Vec3& origin, const Vec3& direction, const Vec3& inverse, float tStart,
+                          float tEnd, Visitor&& visit) const {
   if (!occupied_ || !(tStart <= tEnd)) return;
   const Vec3 p = origin + direction * tStart;
   // Rounding may put the first point a hair outside the occupied cells; the clip guarantees it is in.
   int x = std::clamp(cellIndex(p.x), minX_, maxX_);
   int z = std::clamp(cellIndex(p.z), minZ_, maxZ_);
+  if (inverse.x == 0 && inverse.z == 0) {
+    visit(cell(x, z), tEnd);  // a vertical ray stays in one column
+    return;
+  }
   const float inf = std::numeric_limits<float>::infinity();
   const int stepX = direction.x > 0 ? 1 : -1;
   const int stepZ = direction.z > 0 ? 1 : -1;
-  const float deltaX = direction.x != 0 ? cellSize_ / std::fabs(direction.x) : inf;
-  const float deltaZ = direction.z != 0 ? cellSize_ / std::fabs(direction.z) : inf;
+  const float deltaX = inverse.x != 0 ? cellSize_ * std::fabs(inverse.x) : inf;
+  const float deltaZ = inverse.z != 0 ? cellSize_ * std::fabs(inverse.z) : inf;
   // t at which the ray crosses the next cell border on each axis.
-  float nextX = direction.x != 0 ? ((x + (stepX > 0 ? 1 : 0)) * cellSize_ - origin.x) / direction.x : inf;
-  float nextZ = direction.z != 0 ? ((z + (stepZ > 0 ? 1 : 0)) * cellSize_ - origin.z) / direction.z : inf;
+  float nextX = inverse.x != 0 ? ((x + (stepX > 0 ? 1 : 0)) * cellSize_ - origin.x) * inverse.x : inf;
+  float nextZ = inverse.z != 0 ? ((z + (stepZ > 0 ? 1 : 0)) * cellSize_ - origin.z) * inverse.z : inf;
   for (;;) {
     const float leave = std::min({nextX, nextZ, tEnd});
     if (!visit(cell(x, z), leave)) return;

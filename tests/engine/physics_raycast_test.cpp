@@ -84,7 +84,10 @@ TEST(PhysicsRaycast, OrientedBoxReportsEntryPointAndFaceNormal) {
          b.transform().setEulerAngles({0, 45, 0});
          return b;
        },
-       {-10, 0, 0.3f}, Vec3::right(), {0.3f - r2, 0, 0.3f}, {-1 / r2, 0, 1 / r2}},
+       {-10, 0, 0.3f},
+       Vec3::right(),
+       {0.3f - r2, 0, 0.3f},
+       {-1 / r2, 0, 1 / r2}},
       {"yawed child of a parent scaled by 2",
        [](World& w) -> BoxCollider& {
          GameObject& parent = w.createObject("parent");
@@ -93,14 +96,20 @@ TEST(PhysicsRaycast, OrientedBoxReportsEntryPointAndFaceNormal) {
          b.transform().setLocalEulerAngles({0, 45, 0});
          return b;
        },
-       {-10, 0, 0.3f}, Vec3::right(), {0.3f - r2, 0, 0.3f}, {-1 / r2, 0, 1 / r2}},
+       {-10, 0, 0.3f},
+       Vec3::right(),
+       {0.3f - r2, 0, 0.3f},
+       {-1 / r2, 0, 1 / r2}},
       {"rolled 30 degrees, probed from above",
        [](World& w) -> BoxCollider& {
          BoxCollider& b = addBox(w, "box", {0, 0, 0}, {2, 2, 2});
          b.transform().setEulerAngles({0, 0, 30});
          return b;
        },
-       {0.1f, 10, 0}, Vec3::down(), {0.1f, (1 + 0.1f * s30) / c30, 0}, {-s30, c30, 0}},
+       {0.1f, 10, 0},
+       Vec3::down(),
+       {0.1f, (1 + 0.1f * s30) / c30, 0},
+       {-s30, c30, 0}},
       {"offset centre on a moved object",
        [](World& w) -> BoxCollider& {
          BoxCollider& b = addBox(w, "box", {7, 0, 0}, {1, 4, 1});
@@ -108,7 +117,10 @@ TEST(PhysicsRaycast, OrientedBoxReportsEntryPointAndFaceNormal) {
          b.transform().setEulerAngles({0, 90, 0});  // the local +z offset now points along +x
          return b;
        },
-       {0, 0, 0}, Vec3::right(), {9.5f, 0, 0}, Vec3::left()},
+       {0, 0, 0},
+       Vec3::right(),
+       {9.5f, 0, 0},
+       Vec3::left()},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -133,15 +145,16 @@ TEST(PhysicsRaycast, SkipsWhatTheQueryMustNotMeet) {
   };
   const Case cases[] = {
       {"plain", [](World&, BoxCollider&) {}, kDefaultRaycastLayers, QueryTriggers::Collide, "near"},
-      {"layer ignored by ray casts", [](World&, BoxCollider& c) { c.gameObject().setLayer(Layer::IgnoreRaycast); },
-       kDefaultRaycastLayers, QueryTriggers::Collide, "far"},
+      {"layer ignored by ray casts",
+       [](World&, BoxCollider& c) { c.gameObject().setLayer(Layer::IgnoreRaycast); }, kDefaultRaycastLayers,
+       QueryTriggers::Collide, "far"},
       {"ignored layer asked for explicitly",
        [](World&, BoxCollider& c) { c.gameObject().setLayer(Layer::IgnoreRaycast); }, kAllLayers,
        QueryTriggers::Collide, "near"},
       {"layer outside the mask", [](World&, BoxCollider& c) { c.gameObject().setLayer(8); }, ~(1 << 8),
        QueryTriggers::Collide, "far"},
-      {"inactive object", [](World&, BoxCollider& c) { c.gameObject().setActive(false); }, kDefaultRaycastLayers,
-       QueryTriggers::Collide, "far"},
+      {"inactive object", [](World&, BoxCollider& c) { c.gameObject().setActive(false); },
+       kDefaultRaycastLayers, QueryTriggers::Collide, "far"},
       {"inactive parent",
        [](World& w, BoxCollider& c) {
          GameObject& parent = w.createObject("parent");
@@ -188,7 +201,9 @@ TEST(PhysicsRaycast, MovedColliderIsFoundAtItsNewPlace) {
   World world;
   GameObject& parent = world.createObject("parent");
   BoxCollider& mover = addBox(world, "mover", {0, -2.5f, 0}, {5, 5, 5}, &parent.transform());
-  auto downAt = [&](float x, float z) { return hitName(world.physics().raycast({x, 20, z}, Vec3::down(), 30)); };
+  auto downAt = [&](float x, float z) {
+    return hitName(world.physics().raycast({x, 20, z}, Vec3::down(), 30));
+  };
   ASSERT_EQ(downAt(0, 0), "mover");
 
   mover.transform().setPosition({40, -2.5f, 0});
@@ -213,30 +228,60 @@ TEST(PhysicsRaycast, MovedColliderIsFoundAtItsNewPlace) {
 }
 
 TEST(PhysicsRaycast, RayStartingInsideAColliderSeesWhatLiesBeyond) {
+  // The hero stands on its cell (square to the board or turned); a wall stands on the cell's far edge.
+  for (float yaw : {0.0f, 30.0f, 45.0f}) {
+    SCOPED_TRACE(yaw);
+    World world;
+    addCell(world, "floor", 0, 0, 0);
+    BoxCollider& hero = addBox(world, "hero", {0, 2.5f, 0}, {3, 5, 3});
+    hero.transform().setEulerAngles({0, yaw, 0});
+    addBox(world, "wall", {2.5f, 2.5f, 0}, {0.4f, 5, 5});
+    auto sideways = world.physics().raycast({0, 0.6f, 0}, Vec3::right(), 5);
+    ASSERT_EQ(hitName(sideways), "wall");
+    EXPECT_NEAR(sideways->distance, 2.3f, 1e-4f);
+    // With nothing beyond, the probe from inside meets nothing at all.
+    EXPECT_EQ(hitName(world.physics().raycast({0, 0.6f, 0}, Vec3::left(), 5)), "(nothing)");
+    // The down probe from above meets the hero's own collider first.
+    EXPECT_EQ(hitName(world.physics().raycast({0, 20.1f, 0}, Vec3::down(), 30)), "hero");
+  }
+}
+
+TEST(PhysicsRaycast, RayStartingOnAFaceMeetsItAtOnce) {
   World world;
-  // The hero stands on its cell; a wall stands on the far edge of the cell.
-  addCell(world, "floor", 0, 0, 0);
-  BoxCollider& hero = addBox(world, "hero", {0, 2.5f, 0}, {4, 5, 4});
-  addBox(world, "wall", {2.5f, 2.5f, 0}, {0.4f, 5, 5});
-  auto sideways = world.physics().raycast({0, 0.6f, 0}, Vec3::right(), 5);
-  ASSERT_EQ(hitName(sideways), "wall");
-  EXPECT_NEAR(sideways->distance, 2.3f, 1e-4f);
-  // With nothing beyond, the probe from inside meets nothing at all.
-  EXPECT_EQ(hitName(world.physics().raycast({0, 0.6f, 0}, Vec3::left(), 5)), "(nothing)");
-  // The down probe from above meets the hero's own collider first.
-  EXPECT_EQ(hitName(world.physics().raycast({0, 20.1f, 0}, Vec3::down(), 30)), "hero");
-  // A ray that starts on a face and points into the box meets it at once.
-  auto onFace = world.physics().raycast({-2, 1, 0}, Vec3::right(), 5);
-  ASSERT_TRUE(onFace);
-  EXPECT_EQ(onFace->collider, &hero);
-  EXPECT_EQ(onFace->distance, 0.0f);
-  expectNear(onFace->normal, Vec3::left());
+  BoxCollider& box = addBox(world, "box", {0, 2.5f, 0}, {4, 5, 4});
+  auto inwards = world.physics().raycast({-2, 1, 0}, Vec3::right(), 5);
+  ASSERT_TRUE(inwards);
+  EXPECT_EQ(inwards->collider, &box);
+  EXPECT_EQ(inwards->distance, 0.0f);
+  expectNear(inwards->normal, Vec3::left());
+  // Pointing away from the box, the same ray meets nothing.
+  EXPECT_FALSE(world.physics().raycast({-2, 1, 0}, Vec3::left(), 5));
+}
+
+TEST(PhysicsRaycast, RayAlongTheEdgeOfABoxStillMeetsIt) {
+  // Boxes whose side faces lie on multiples of 5 and 2.5, probed exactly on their edges and corners.
+  for (Vec3 center : {Vec3{2.5f, -2.5f, 2.5f}, Vec3{0, -2.5f, 0}, Vec3{-7.5f, -2.5f, 12.5f}}) {
+    World world;
+    addBox(world, "box", center, {5, 5, 5});
+    addBox(world, "elsewhere", {-60, -40, -60}, {1, 1, 1});
+    addBox(world, "elsewhere", {60, -40, 60}, {1, 1, 1});
+    for (float dx : {-2.5f, 0.0f, 2.5f})
+      for (float dz : {-2.5f, 0.0f, 2.5f}) {
+        SCOPED_TRACE(testing::Message() << center.x + dx << ", " << center.z + dz);
+        auto hit = world.physics().raycast({center.x + dx, 20, center.z + dz}, Vec3::down(), 30);
+        ASSERT_EQ(hitName(hit), "box");
+        EXPECT_NEAR(hit->distance, 20, 1e-4f);
+      }
+    // Sideways along the top edge, from outside.
+    EXPECT_EQ(hitName(world.physics().raycast({center.x - 20, 0, center.z + 2.5f}, Vec3::right(), 30)),
+              "box");
+  }
 }
 
 TEST(PhysicsRaycast, LargeAndFlatCollidersAreMet) {
   World world;
-  addBox(world, "catcher", {0, 0, 0}, {80, 0, 120});       // flat, spans many grid cells
-  addBox(world, "sea", {0, -50, 0}, {5000, 1, 5000});      // far too big for the grid
+  addBox(world, "catcher", {0, 0, 0}, {80, 0, 120});   // flat, spans many grid cells
+  addBox(world, "sea", {0, -50, 0}, {5000, 1, 5000});  // far too big for the grid
   auto onCatcher = world.physics().raycast({13, 10, -7}, Vec3::down());
   ASSERT_EQ(hitName(onCatcher), "catcher");
   EXPECT_NEAR(onCatcher->distance, 10, 1e-4f);
@@ -277,7 +322,8 @@ TEST(PhysicsRaycast, GridAnswersExactlyLikeTestingEveryCollider) {
   std::vector<BoxCollider*> all;
   for (int x = 0; x < 15; ++x)
     for (int z = 0; z < 20; ++z)
-      if ((x * 7 + z * 3) % 11 != 0) all.push_back(&addCell(world, "cell", x * 5.0f, z * 5.0f, (x + z) % 3 * 0.5f));
+      if ((x * 7 + z * 3) % 11 != 0)
+        all.push_back(&addCell(world, "cell", x * 5.0f, z * 5.0f, (x + z) % 3 * 0.5f));
   for (int i = 0; i < 25; ++i) {
     BoxCollider& wall = addBox(world, "wall", {(i % 15) * 5.0f + 2.5f, 1, (i * 7 % 20) * 5.0f}, {0.4f, 2, 5});
     wall.transform().setEulerAngles({0, i * 17.0f, i % 3 == 0 ? 20.0f : 0.0f});
@@ -297,11 +343,22 @@ TEST(PhysicsRaycast, GridAnswersExactlyLikeTestingEveryCollider) {
       Vec3 o{across(rng), height(rng), along(rng)};
       Vec3 d;
       switch (pick(rng)) {
-        case 0: d = Vec3::down(); o.x = std::round(o.x / 2.5f) * 2.5f; break;  // down on a cell border
-        case 1: d = Vec3::right(); break;
-        case 2: d = Vec3::back(); o.z = std::round(o.z / 5) * 5; break;  // along a grid line
-        case 3: d = Vec3::down(); break;
-        default: d = Vec3{unit(rng), unit(rng), unit(rng)};
+        case 0:
+          d = Vec3::down();
+          o.x = std::round(o.x / 2.5f) * 2.5f;
+          break;  // down on a cell border
+        case 1:
+          d = Vec3::right();
+          break;
+        case 2:
+          d = Vec3::back();
+          o.z = std::round(o.z / 5) * 5;
+          break;  // along a grid line
+        case 3:
+          d = Vec3::down();
+          break;
+        default:
+          d = Vec3{unit(rng), unit(rng), unit(rng)};
       }
       const float reach = pick(rng) < 3 ? kUnlimitedDistance : 40 * (unit(rng) + 1);
       const int mask = pick(rng) == 0 ? kAllLayers : kDefaultRaycastLayers;
