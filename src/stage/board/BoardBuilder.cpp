@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "stage/StageMap.h"
+#include "stage/board/BoardLooks.h"
 #include "stage/board/BoardText.h"
 #include "stage/board/Constant.h"
 
@@ -164,6 +165,8 @@ BuiltBoard BoardBuilder::build(const BoardData& board, const BoardHooks& hooks) 
       tree.markers_.back().push_back(&marker);
     }
   }
+
+  BoardLooks::dress(root, board, tree);
 
   // Game components, kind by kind in the documented order.
   auto run = [&](BoardPieceKind kind, GameObject& go, std::size_t index, std::size_t stepIndex = 0) {

@@ -181,6 +181,11 @@ struct BoardData {
   std::string message;
   /// The camera's background colour.
   engine::Color backgroundColor{0, 0, 0, 1};
+  /// The ground's colour, and the second colour of its checker pattern; none: the default look.
+  std::optional<engine::Color> groundColor;
+  std::optional<engine::Color> groundColorAlt;
+  /// The colour of wall blocks, wall edges and sinking blocks; none: the default look.
+  std::optional<engine::Color> wallColor;
   /// What fills each cell: width * height entries, row by row from row 1.
   std::vector<Terrain> terrain;
   /// The walls on cell edges.

@@ -275,7 +275,13 @@ bool Reader::indexSections() {
 
 bool Reader::readBoard() {
   const Section& s = *board_;
-  if (!checkKeys(s, {{"duration", true}, {"message", false}, {"backgroundColor", true}})) return false;
+  if (!checkKeys(s, {{"duration", true},
+                     {"message", false},
+                     {"backgroundColor", true},
+                     {"groundColor", false},
+                     {"groundColorAlt", false},
+                     {"wallColor", false}}))
+    return false;
   if (!readInt(s, "duration", 0, kMaxDuration, out_->duration)) return false;
   if (const Entry* e = find(s, "message")) {
     std::string why;
@@ -287,6 +293,15 @@ bool Reader::readBoard() {
   auto c = BoardText::readColor(color->value);
   if (!c) return failKey(s, *color, quoted(color->value) + " is not a colour such as #314D79 or #314D79FF");
   out_->backgroundColor = *c;
+  for (auto [name, slot] : {std::pair{"groundColor", &out_->groundColor},
+                            std::pair{"groundColorAlt", &out_->groundColorAlt},
+                            std::pair{"wallColor", &out_->wallColor}}) {
+    const Entry* e = find(s, name);
+    if (!e) continue;
+    auto look = BoardText::readColor(e->value);
+    if (!look) return failKey(s, *e, quoted(e->value) + " is not a colour such as #7FB35A or #7FB35AFF");
+    *slot = *look;
+  }
   return true;
 }
 

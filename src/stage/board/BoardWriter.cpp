@@ -86,6 +86,9 @@ std::string BoardWriter::write(const BoardData& board) {
   key(out, "duration", std::to_string(board.duration));
   if (!board.message.empty()) key(out, "message", BoardText::writeText(board.message));
   key(out, "backgroundColor", BoardText::writeColor(board.backgroundColor));
+  if (board.groundColor) key(out, "groundColor", BoardText::writeColor(*board.groundColor));
+  if (board.groundColorAlt) key(out, "groundColorAlt", BoardText::writeColor(*board.groundColorAlt));
+  if (board.wallColor) key(out, "wallColor", BoardText::writeColor(*board.wallColor));
 
   header(out, "grid");
   out += gridText(board);
