@@ -1,0 +1,18 @@
+#pragma once
+// The interface demo (`--scene ui-demo`): one portrait screen holding every widget of the interface
+// layer as the game uses them: wallet counters, a chapter banner with a stage progress bar, HUD
+// buttons with badges, a small board whose characters carry world-space labels, a paged card with a
+// scrolling shop list, a grid of chests and a settings page with sliders and rich text, a tab bar,
+// a pause window with a fading backdrop and a toast.
+
+namespace engine {
+
+class SceneManager;
+class World;
+
+/// Registers the interface demo under the name "ui-demo".
+void registerUiDemoScene(SceneManager& scenes);
+/// Builds the interface demo's objects in `world`.
+void buildUiDemoScene(World& world);
+
+}  // namespace engine
