@@ -1,0 +1,170 @@
+#include "stage/GameScene.h"
+
+#include <string>
+
+#include "enemies/EnemyBoardHooks.h"
+#include "engine/audio/SoundNames.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "hints/HintBoardHooks.h"
+#include "shell/assets/PrefabHolder.h"
+#include "shell/assets/ResourceLoader.h"
+#include "shell/popups/CanvasGlobal.h"
+#include "shell/sound/GameSounds.h"
+#include "stage/GameInput.h"
+#include "stage/GameManager.h"
+#include "stage/Hero.h"
+#include "stage/MovingMarker.h"
+#include "stage/StageBoardHooks.h"
+#include "stage/StagePrefabs.h"
+#include "stage/board/BoardLoader.h"
+#include "stage/levers/LeverBoardHooks.h"
+#include "stage/model/HeroModelAssets.h"
+#include "stage_ui/IngameUI.h"
+#include "stage_ui/WeaponIcon.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vec3;
+
+GameObject& look(GameObject& parent, std::string name, PrimitiveType type, Color color, Vec3 localPosition,
+                 Vec3 scale, Vec3 euler = {}) {
+  GameObject& go = parent.createChild(std::move(name));
+  go.transform().setLocalPosition(localPosition);
+  go.transform().setLocalScale(scale);
+  go.transform().setLocalEulerAngles(euler);
+  go.addComponent<engine::MeshRenderer>(type, engine::makeMaterial(color, engine::Shading::Unlit));
+  return go;
+}
+
+}  // namespace
+
+BoardHooks GameScene::boardHooks() {
+  BoardHooks hooks;
+  StageBoardHooks::install(hooks);
+  EnemyBoardHooks::install(hooks);
+  LeverBoardHooks::install(hooks);
+  HintBoardHooks::install(hooks);
+  return hooks;
+}
+
+void GameScene::install(engine::World& world, Config config) {
+  StagePrefabs::registerWith(world.resources());
+  HeroModelAssets::registerWith(world.resources());
+  BoardLoader(boardHooks()).registerWith(world.resources());
+  world.scenes().registerScene(std::string(NAME), [config](engine::World& w) { build(w, config); });
+}
+
+void GameScene::install(engine::World& world) { install(world, Config{}); }
+
+void GameScene::build(engine::World& world, const Config& config) {
+  createPrefabHolder(world);
+  Config resolved = config;
+  if (config.withSound) {
+    GameSounds::createService(world);
+    if (!resolved.music) resolved.music = GameSounds::clip(engine::sounds::kMusicStage);
+  }
+  GameObject& light = world.createObject("Directional Light");
+  light.transform().setEulerAngles({50, -30, 0});
+  light.addComponent<engine::Light>();
+
+  // The interface first: the controller writes the heads-up display during its set-up.
+  CanvasGlobal::create(world);
+  IngameUI::create(world);
+  WeaponIcon::create(world);
+
+  GameObject& container = createCameraRig(world);
+  createSwipeArea(*container.getComponentInChildren<engine::Camera>());
+  // The marker exists before the board, so that the hero finds it at its start.
+  createMovingMarker(world);
+  createGameManager(world, container, resolved);
+}
+
+GameObject& GameScene::createCameraRig(engine::World& world) {
+  GameObject& container = world.createObject("cameraContainer");
+  GameObject& cameraObject = world.createObject("Main Camera", &container.transform());
+  cameraObject.setTag("MainCamera");
+  cameraObject.transform().setLocalPosition({0, CAMERA_HEIGHT, -CAMERA_BACK});
+  cameraObject.transform().lookAt({0, 0, 0});
+  auto& camera = cameraObject.addComponent<engine::Camera>();
+  camera.fieldOfView = 60;
+  camera.farClip = 400;
+  return container;
+}
+
+GameInput& GameScene::createSwipeArea(engine::Camera& camera) {
+  GameObject& area = camera.gameObject().createChild("SwipeArea");
+  area.transform().setLocalPosition({0, 0, SWIPE_AREA_DISTANCE});
+  // Far wider than the view at that distance in any aspect, and thin; high above every probe ray.
+  area.addComponent<engine::BoxCollider>().setSize({40, 40, 0.01f});
+  return area.addComponent<GameInput>();
+}
+
+MovingMarker& GameScene::createMovingMarker(engine::World& world) {
+  GameObject& marker = world.createObject("MovingMarker");
+  marker.setActive(false);
+  marker.transform().setPosition(Hero::HIDING_POINT);
+  const Color planeColor = Color::hex(0xFFFFFF, 0.45f);
+  for (int i = 0; i < MovingMarker::NUM_PLANES; ++i)
+    look(marker, std::to_string(i), PrimitiveType::Plane, planeColor, {0, 0.1f, 5.0f * static_cast<float>(i)},
+         {0.42f, 1, 0.42f});
+
+  GameObject& falling = marker.createChild("falling");
+  look(falling, "Cross A", PrimitiveType::Box, Color::hex(0x3FA7E0), {0, 0.2f, 0}, {4.2f, 0.15f, 0.7f},
+       {0, 45, 0});
+  look(falling, "Cross B", PrimitiveType::Box, Color::hex(0x3FA7E0), {0, 0.2f, 0}, {4.2f, 0.15f, 0.7f},
+       {0, -45, 0});
+  GameObject& killing = marker.createChild("killing");
+  look(killing, "Ring", PrimitiveType::Cylinder, Color::hex(0xFF8C1A, 0.8f), {0, 0.15f, 0},
+       {4.4f, 0.05f, 4.4f});
+  GameObject& warning = marker.createChild("warning");
+  look(warning, "Ring", PrimitiveType::Cylinder, Color::hex(0xE53935, 0.85f), {0, 0.15f, 0},
+       {4.4f, 0.05f, 4.4f});
+  look(warning, "Sign", PrimitiveType::Box, Color::hex(0xFFEB3B), {0, 6.5f, 0}, {0.5f, 1.6f, 0.5f});
+  look(warning, "Dot", PrimitiveType::Box, Color::hex(0xFFEB3B), {0, 5.2f, 0}, {0.5f, 0.5f, 0.5f});
+
+  auto& component = marker.addComponent<MovingMarker>();
+  component.falling.reset(&falling);
+  component.killing.reset(&killing);
+  component.warning.reset(&warning);
+  marker.setActive(true);
+  return component;
+}
+
+void GameScene::createPrefabHolder(engine::World& world) {
+  if (PrefabHolder::instance) return;
+  GameObject& go = world.createObject("PrefabHolder");
+  go.setActive(false);
+  auto& holder = go.addComponent<PrefabHolder>();
+  holder.prefabStarCounter.reset(engine::loadResource(ResourceLoader::PATH_OBJECT_STAR_COUNTER));
+  holder.prefabStar.reset(engine::loadResource(ResourceLoader::PATH_OBJECT_STAR));
+  holder.prefabFxOnCollectStar.reset(engine::loadResource(StagePrefabs::PATH_FX_COLLECT_STAR));
+  holder.prefabFxEnemyDeath.reset(engine::loadResource(StagePrefabs::PATH_FX_ENEMY_DEATH));
+  holder.prefabFxFalldown.reset(engine::loadResource(StagePrefabs::PATH_FX_FALLDOWN));
+  go.setActive(true);
+}
+
+GameManager& GameScene::createGameManager(engine::World& world, GameObject& cameraContainer,
+                                          const Config& config) {
+  GameObject& go = world.createObject("GameManager");
+  // Configured while inactive: the controller's set-up runs when it is activated.
+  go.setActive(false);
+  auto& manager = go.addComponent<GameManager>();
+  manager.cameraContainer.reset(&cameraContainer.transform());
+  manager.bgMusicClip = config.music;
+  manager.testLevel = config.testLevel;
+  manager.levelToTest = config.levelToTest;
+  manager.heroStarsToTest = config.heroStarsToTest;
+  manager.weaponsToTest = config.weaponsToTest;
+  go.setActive(true);
+  return manager;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The game scene "Game": the camera rig that frames the board in portrait (`cameraContainer`), the
+// swipe area in front of the camera, the path marker with its 16 step planes and its `falling`,
+// `killing` and `warning` pieces, the effect templates, the sound service, and the stage controller,
+// which loads the board of the selected chapter.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "stage/WeaponType.h"
+#include "stage/board/BoardHooks.h"
+
+class GameInput;
+class GameManager;
+class MovingMarker;
+
+/// Builders of the game scene and its parts; static only.
+class GameScene {
+ public:
+  GameScene() = delete;
+
+  /// The scene's name.
+  static constexpr std::string_view NAME = "Game";
+  /// Height of the camera above the board.
+  static constexpr float CAMERA_HEIGHT = 74.0f;
+  /// Distance of the camera behind the board's centre (toward -z).
+  static constexpr float CAMERA_BACK = 43.0f;
+  /// Distance of the swipe area in front of the camera.
+  static constexpr float SWIPE_AREA_DISTANCE = 3.0f;
+
+  /// How the scene starts.
+  struct Config {
+    /// Start on `levelToTest` with the stars and weapons below instead of the player's progress.
+    bool testLevel = false;
+    /// Stage index of a test run.
+    std::int32_t levelToTest = 101;
+    /// Starting stars of a test run.
+    std::int32_t heroStarsToTest = 0;
+    /// Starting weapons of a test run.
+    std::vector<WeaponType> weaponsToTest{WeaponType::Sword};
+    /// Creates the sound service and plays the stage music (headless tests may leave it out).
+    bool withSound = true;
+    /// The scene's music; none means the synthesiser's stage music.
+    engine::ClipRef music;
+  };
+
+  /// Sets a world up for stage play: the stage templates, the board loader with every board hook,
+  /// and the "Game" scene builder. Call once per world.
+  static void install(engine::World& world, Config config);
+  /// install() with the default configuration (the player's progress, no music).
+  static void install(engine::World& world);
+  /// The board hooks of every piece kind that stage play completes.
+  static BoardHooks boardHooks();
+  /// Builds the scene's objects in `world` now (what loading "Game" runs).
+  static void build(engine::World& world, const Config& config);
+
+  /// The camera rig: `cameraContainer` at the origin with the main camera (tagged "MainCamera").
+  static engine::GameObject& createCameraRig(engine::World& world);
+  /// The swipe area: a collider in front of `camera` covering the whole view, with its GameInput.
+  static GameInput& createSwipeArea(engine::Camera& camera);
+  /// The path marker, parked out of sight until the hero uses it.
+  static MovingMarker& createMovingMarker(engine::World& world);
+  /// The effect holder with the three effect templates, unless one already lives.
+  static void createPrefabHolder(engine::World& world);
+  /// The stage controller configured from `config`, its set-up run against `cameraContainer`.
+  static GameManager& createGameManager(engine::World& world, engine::GameObject& cameraContainer,
+                                        const Config& config);
+};

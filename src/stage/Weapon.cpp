@@ -1,0 +1,3 @@
+#include "stage/Weapon.h"
+
+void Weapon::awake() { setStars(stars); }

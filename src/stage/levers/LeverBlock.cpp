@@ -1,0 +1,19 @@
+#include "stage/levers/LeverBlock.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "stage/board/Constant.h"
+
+void LeverBlock::remapReferences(const engine::ReferenceMap& map) {
+  LeverTarget::remapReferences(map);
+  map.remap(blockCollider);
+}
+
+void LeverBlock::openPlane() {
+  engine::Handle<engine::Collider> collider = blockCollider;
+  engine::doMoveY(transform(), SUNK_Y, SINK_DURATION).setEase(engine::Ease::Linear).onComplete([collider] {
+    if (collider) collider->gameObject().setTag(std::string(Constant::UNTAGGED));
+  });
+}
