@@ -19,4 +19,3 @@ static void BM_PathScanLargestBoard_Target10us(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PathScanLargestBoard_Target10us)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
