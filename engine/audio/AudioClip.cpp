@@ -1,0 +1,54 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kToFloat = 1.0f / 32768.0f;
+}
+
+ClipRef AudioClip::fromFloats(std::string name, int sampleRate, int channels,
+                              std::span<const float> samples) {
+  std::vector<std::int16_t> pcm(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) {
+    // Rounding (not truncation) keeps quiet tails symmetric around zero.
+    float v = std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f;
+    pcm[i] = static_cast<std::int16_t>(std::lround(v));
+  }
+  return std::make_shared<AudioClip>(std::move(name), sampleRate, channels, std::move(pcm));
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples)
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {
+  assert(channels == 1 || channels == 2);
+  assert(sampleRate > 0);
+  frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
+}
+
+float AudioClip::sample(std::int64_t frame, int channel) const {
+  if (frame < 0 || frame >= frames_) return 0.0f;
+  const int ch = std::clamp(channel, 0, channels_ - 1);
+  return samples_[static_cast<size_t>(frame * channels_ + ch)] * kToFloat;
+}
+
+void AudioClip::setLoopStart(std::int64_t frame) {
+  loopStart_ = std::clamp<std::int64_t>(frame, 0, frames_ > 0 ? frames_ - 1 : 0);
+}
+
+float AudioClip::peak() const {
+  int m = 0;
+  for (std::int16_t s : samples_) m = std::max(m, std::abs(static_cast<int>(s)));
+  return m * kToFloat;
+}
+
+float AudioClip::rms() const {
+  if (samples_.empty()) return 0.0f;
+  double sum = 0;
+  for (std::int16_t s : samples_) sum += static_cast<double>(s) * s;
+  return static_cast<float>(std::sqrt(sum / samples_.size()) * kToFloat);
+}
+
+}  // namespace engine
