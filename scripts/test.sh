@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the dev preset and runs every test.
+# Installs what is missing, builds the dev preset and runs every test, then renders the demo
+# scenes in a real X server (Xvfb) and checks that the screenshots are written.
 # With --asan it also builds and runs the tests under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,6 +9,20 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+
+if [ -x build/dev/tests/sdl_tests ] && command -v xvfb-run >/dev/null; then
+  echo "== the SDL back end under Xvfb"
+  shots=$(mktemp -d)
+  trap 'rm -rf "$shots"' EXIT
+  export SDL_AUDIODRIVER=dummy
+  xvfb-run -a -s "-screen 0 1080x1920x24" env SDL_VIDEODRIVER=x11 build/dev/tests/sdl_tests --gtest_brief=1
+  for scene in demo ui-demo Game; do
+    xvfb-run -a -s "-screen 0 1080x1920x24" build/dev/src/slidebound --scene "$scene" --window 540x960 \
+      --frames 30 --screenshot "$shots/$scene.png" --data-dir "$shots/data"
+    test -s "$shots/$scene.png" || { echo "no screenshot of $scene"; exit 1; }
+  done
+fi
+
 if [ "${1:-}" = "--asan" ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j "$jobs"

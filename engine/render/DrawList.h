@@ -39,11 +39,12 @@ struct Affine2 {
 /// A texture known to the renderer; 0 is a plain white texel.
 using TextureId = std::uint32_t;
 
-/// Part of a texture.
+/// Part of a texture; uv (0, 0) is the top-left corner of the picture, v grows downwards.
 struct SpriteRef {
   TextureId texture = 0;
   Vec2 uvMin{0, 0};
   Vec2 uvMax{1, 1};
+  constexpr bool operator==(const SpriteRef&) const = default;
 };
 
 enum class HAlign { Left, Center, Right };

@@ -26,10 +26,11 @@ class GameScene {
 
   /// The scene's name.
   static constexpr std::string_view NAME = "Game";
-  /// Height of the camera above the board.
-  static constexpr float CAMERA_HEIGHT = 74.0f;
+  /// Height of the camera above the board: a board of 7 cells across fills the width of a portrait
+  /// screen with a margin, and 11 rows fit between the heads-up display and its buttons.
+  static constexpr float CAMERA_HEIGHT = 56.0f;
   /// Distance of the camera behind the board's centre (toward -z).
-  static constexpr float CAMERA_BACK = 43.0f;
+  static constexpr float CAMERA_BACK = 30.0f;
   /// Distance of the swipe area in front of the camera.
   static constexpr float SWIPE_AREA_DISTANCE = 3.0f;
 

@@ -45,7 +45,8 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
   (void)tree;
   const float cell = StageMap::CELL_SIZE;
   const float depth = BoardBuilder::GROUND_DEPTH;
-  const float height = BoardBuilder::WALL_HEIGHT;
+  // Walls are drawn lower than their colliders so the cells behind them stay in view.
+  const float height = BoardBuilder::WALL_HEIGHT * 0.62f;
   const Color groundA = board.groundColor.value_or(DEFAULT_GROUND);
   const Color groundB = board.groundColorAlt.value_or(board.groundColor ? shade(groundA, 0.9f) : DEFAULT_GROUND_ALT);
   const Color wall = board.wallColor.value_or(DEFAULT_WALL);

@@ -1,0 +1,22 @@
+#include "engine/demo/DemoMotion.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+void DemoMotion::update() {
+  float dt = world()->clock().deltaTime;
+  if (spinSpeed != 0) transform().rotate({0, spinSpeed * dt, 0}, Space::World);
+  if (burstEvery > 0) {
+    sinceBurst_ += dt;
+    if (sinceBurst_ >= burstEvery) {
+      sinceBurst_ = 0;
+      if (auto* ps = gameObject().getComponent<ParticleSystem>()) ps->play();
+    }
+  }
+}
+
+}  // namespace engine

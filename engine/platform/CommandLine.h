@@ -1,0 +1,40 @@
+#pragma once
+// The program's command line. --help and --version print to standard output and end the program
+// with 0; a bad option prints a message to standard error and ends it with a non-zero code.
+
+#include <iosfwd>
+#include <string>
+
+namespace engine {
+
+/// What the command line asked for.
+struct LaunchOptions {
+  bool headless = false;         // no window and no sound device
+  std::string dataDir;           // where preferences, window state and screenshots live
+  std::string scene;             // the scene to start in (empty: the default scene)
+  std::string screenshotPath;    // a PNG of the frame after screenshotFrame frames
+  int screenshotFrame = 0;       // 0: at the last frame of --frames, else after 60 frames
+  std::string scriptPath;        // an input script to play
+  int frames = 0;                // quit after this many frames (0: run until closed)
+  unsigned seed = 0;             // seed of the game's random generator
+  bool seedGiven = false;        // --seed was given
+  int windowWidth = 0;           // window size from --window (0: remembered or default)
+  int windowHeight = 0;          // window height from --window
+  bool fullscreen = false;       // start in full screen
+  bool fullscreenGiven = false;  // --fullscreen was given
+};
+
+/// The outcome of reading the command line.
+struct CommandLineResult {
+  bool run = false;  // false: end the program with exitCode now
+  int exitCode = 0;  // the code to end with when run is false
+};
+
+/// Reads argv into `options`; help, version and error messages go to `out` and `err`.
+CommandLineResult parseCommandLine(int argc, const char* const* argv, const std::string& version,
+                                   LaunchOptions& options, std::ostream& out, std::ostream& err);
+
+/// Reads a size written as WIDTHxHEIGHT (each 100..16384); false when it is not one.
+bool parseWindowSize(const std::string& text, int& width, int& height);
+
+}  // namespace engine

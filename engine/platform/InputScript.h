@@ -1,0 +1,74 @@
+#pragma once
+// Scripted play: a text file of timed input, played into the running game (in the real window or
+// headless). One action per line, `#` starts a comment:
+//
+//   <when> down <x> <y>        press the pointer at canvas point (x, y)
+//   <when> move <x> <y>        move the pointer
+//   <when> up <x> <y>          release the pointer
+//   <when> key <name> down|up  a key (up, down, left, right, w, a, s, d, space, p, r, h, q, tab,
+//                              escape, enter, f11, f12)
+//   <when> tap <name>          a key pressed and released one frame later
+//   <when> back                the back key
+//   <when> screenshot <file>   writes the frame as a PNG
+//   <when> quit                ends the run
+//
+// <when> is seconds since the start (`1.5`) or a frame number (`f90`). Coordinates are in design
+// canvas units (1080 x 1920, origin bottom left, y up) and are scaled to the window's canvas.
+// Actions must come in time order.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// One scripted action.
+struct ScriptAction {
+  enum class Kind { PointerDown, PointerMove, PointerUp, Key, Tap, Back, Screenshot, Quit };
+  Kind kind = Kind::Quit;
+  bool atFrame = false;  // `when` is a frame number instead of seconds
+  double when = 0;
+  Vec2 position;         // pointer actions: design canvas units
+  Key key = Key::Count;  // key and tap actions
+  bool down = false;     // key actions: pressed or released
+  std::string path;      // screenshot actions: the file
+  int line = 0;          // where it was read, for messages
+};
+
+class InputScript {
+ public:
+  /// Reads a script; on failure returns none and sets `error` to "<source>:<line>: <what is wrong>".
+  static std::optional<InputScript> parse(std::string_view text, const std::string& source,
+                                          std::string& error);
+  /// Reads a script file; on failure returns none with `error` naming the file.
+  static std::optional<InputScript> load(const std::string& path, std::string& error);
+
+  /// The actions in order.
+  const std::vector<ScriptAction>& actions() const { return actions_; }
+
+  /// The key named in a script (case-insensitive), or none.
+  static std::optional<Key> keyFromName(std::string_view name);
+
+ private:
+  std::vector<ScriptAction> actions_;
+};
+
+/// Hands out a script's actions as their time comes.
+class InputScriptPlayer {
+ public:
+  explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
+  /// Appends every action due at `seconds` since the start or at frame `frame` to `out`.
+  void due(double seconds, long long frame, std::vector<ScriptAction>& out);
+  /// True once every action has been handed out.
+  bool finished() const { return next_ >= script_.actions().size(); }
+
+ private:
+  InputScript script_;
+  size_t next_ = 0;
+};
+
+}  // namespace engine

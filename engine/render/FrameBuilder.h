@@ -1,0 +1,85 @@
+#pragma once
+// Collects a world's renderers into a RenderFrame: the renderer's CPU work, kept apart from the
+// graphics API so it runs (and is tested) headless. Storage is reused from frame to frame.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class Camera;
+class World;
+class TextLayout;
+
+class FrameBuilder {
+ public:
+  /// A builder that sets text with `text` (nullptr: the shared system-font layout, made on first use).
+  explicit FrameBuilder(TextLayout* text = nullptr) : text_(text) {}
+
+  /// Fills `frame` with what every enabled camera of `world` sees, then its overlays.
+  void build(const World& world, RenderFrame& frame);
+  /// Fills `pass` with what `camera` sees.
+  void buildCamera(const World& world, const Camera& camera, CameraPass& pass);
+  /// Fills `pass` with the world's interface overlays.
+  void buildOverlays(const World& world, OverlayPass& pass);
+
+  /// The text layout in use (made on first call).
+  TextLayout& text();
+  /// The text layout when one is in use, else nullptr (its atlas pages are what glyph ids name).
+  TextLayout* textIfUsed() const { return text_; }
+
+ private:
+  struct BatchKey {
+    const Mesh* mesh;
+    Shading shading;
+    bool greyscale;
+    TextureId texture;
+    float emission;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    std::size_t operator()(const BatchKey& k) const;
+  };
+  struct PendingBatch {
+    MeshBatch batch;
+    std::vector<MeshInstance> instances;
+  };
+  struct QuadItem {
+    int layer;
+    int order;
+    float depth;
+    TextureId texture;
+    BlendMode blend;
+    bool greyscale;
+    int firstVertex;  // into scratch_
+    int quadCount;
+  };
+  struct TransparentMesh {
+    float depth;
+    MeshBatch batch;
+    MeshInstance instance;
+  };
+
+  void collectMeshes(const World& world, const Camera& camera, CameraPass& pass);
+  void collectQuads(const World& world, const Camera& camera, CameraPass& pass);
+  void pushQuad(const Vec3 corners[4], Vec2 uvMin, Vec2 uvMax, Color color, QuadItem item,
+                bool flipV = false);
+  void addOverlayQuad(OverlayPass& pass, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, std::uint32_t rgba,
+                      const Rect& local, float radius, float outline, std::uint32_t outlineRgba, int mode,
+                      TextureId texture, bool clipped, const ClipRect& clip);
+
+  TextLayout* text_;
+  std::unordered_map<BatchKey, int, BatchKeyHash> batchIndex_;
+  std::vector<PendingBatch> pending_;
+  std::vector<TransparentMesh> transparent_;
+  std::vector<QuadItem> items_;
+  std::vector<QuadVertex> scratch_;
+  bool overlayBatchTextured_ = false;
+  Mat4 view_;
+  Vec3 cameraRight_, cameraUp_, cameraForward_, cameraPosition_;
+};
+
+}  // namespace engine

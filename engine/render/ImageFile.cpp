@@ -1,0 +1,72 @@
+#include "engine/render/ImageFile.h"
+
+#include <cstring>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#include <stb_image.h>
+
+namespace engine {
+
+namespace {
+void appendBytes(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<unsigned char>*>(context);
+  auto* p = static_cast<unsigned char*>(data);
+  out->insert(out->end(), p, p + size);
+}
+}  // namespace
+
+std::vector<unsigned char> encodePng(const Image& image) {
+  std::vector<unsigned char> out;
+  if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) return out;
+  if (!stbi_write_png_to_func(appendBytes, &out, image.width, image.height, 4, image.pixels.data(),
+                              image.width * 4))
+    out.clear();
+  return out;
+}
+
+bool writePng(const std::string& path, const Image& image, std::string& error) {
+  if (image.empty()) {
+    error = path + ": no picture to write";
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+    error = path + ": cannot write the PNG file";
+    return false;
+  }
+  return true;
+}
+
+std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
+  if (!data) return std::nullopt;
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+  stbi_image_free(data);
+  return img;
+}
+
+std::optional<Image> readImage(const std::string& path, std::string& error) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+  if (!data) {
+    error = path + ": cannot read the picture (" +
+            (stbi_failure_reason() ? stbi_failure_reason() : "unknown") + ")";
+    return std::nullopt;
+  }
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+  stbi_image_free(data);
+  return img;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// What one frame draws, prepared on the CPU without any graphics API: per camera, instanced mesh
+// batches, transparent meshes in back-to-front order and a sorted stream of textured quads (sprites,
+// billboards, particles, shadows, world text); then the interface overlay as 2D triangles in canvas
+// pixels. A back end only uploads these arrays and issues one draw per batch.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+/// Per-instance data of an instanced mesh draw (column-major model matrix and colour).
+struct MeshInstance {
+  float model[16];  // local to world
+  float color[4];   // r, g, b, a
+};
+
+/// Mesh instances drawn in one call.
+struct MeshBatch {
+  MeshPtr mesh;                    // the mesh every instance draws
+  Shading shading = Shading::Lit;  // the surface settings they share
+  bool greyscale = false;
+  TextureId texture = 0;
+  float emission = 0;
+  int firstInstance = 0;  // into CameraPass::instances
+  int instanceCount = 0;
+};
+
+/// A vertex of the quad stream.
+struct QuadVertex {
+  float x, y, z;       // world space
+  float u, v;          // texture coordinates
+  std::uint32_t rgba;  // bytes r, g, b, a in memory order
+};
+
+/// How quads mix with what is behind them.
+enum class BlendMode : std::uint8_t { Alpha, Additive };
+
+/// Consecutive quads drawn in one call (4 vertices each).
+struct QuadBatch {
+  TextureId texture = 0;               // the picture all its quads use
+  BlendMode blend = BlendMode::Alpha;  // how they mix with what is behind
+  bool greyscale = false;              // drawn as luminance
+  int firstQuad = 0;                   // into CameraPass::quadVertices, four vertices each
+  int quadCount = 0;
+};
+
+/// Everything one camera draws.
+struct CameraPass {
+  Mat4 viewProjection;     // world to clip space
+  Vec3 cameraPosition;     // world space
+  Color background;        // the clear colour
+  bool clearColor = true;  // false: keep what earlier cameras drew
+  Vec3 lightDirection;     // towards where the light shines (world space)
+  Color lightColor;        // colour times intensity
+  Color ambient;
+  std::vector<MeshInstance> instances;   // every batch's instances, one after another
+  std::vector<MeshBatch> opaque;         // in no particular order
+  std::vector<MeshBatch> transparent;    // back to front
+  std::vector<QuadVertex> quadVertices;  // sorted for drawing
+  std::vector<QuadBatch> quads;          // in drawing order
+};
+
+/// A vertex of the interface overlay. The shape fields describe the rounded rectangle the vertex
+/// belongs to, in that rectangle's own units, so the fragment stage can cut corners and outlines.
+struct OverlayVertex {
+  float x, y;                 // canvas pixels
+  float u, v;                 // texture coordinates
+  std::uint32_t rgba;         // fill colour
+  float localX, localY;       // position relative to the rectangle's centre
+  float halfW, halfH;         // half the rectangle's size
+  float radius;               // corner radius
+  float outline;              // outline width (0: none)
+  std::uint32_t outlineRgba;  // outline colour
+  float mode;                 // OverlayMode bits
+};
+
+/// Bits of OverlayVertex::mode.
+namespace OverlayMode {
+inline constexpr int Shape = 1;       // cut to the rounded rectangle and draw its outline
+inline constexpr int Greyscale = 2;   // draw the luminance
+inline constexpr int Untextured = 4;  // ignore the bound texture (plain rectangles never break batches)
+}  // namespace OverlayMode
+
+/// A scissor rectangle in canvas pixels (x, y bottom left).
+struct ClipRect {
+  int x = 0, y = 0, w = 0, h = 0;  // pixels
+  bool operator==(const ClipRect&) const = default;
+};
+
+/// Overlay triangles drawn in one call (vertices in threes).
+struct OverlayBatch {
+  TextureId texture = 0;  // the picture its textured triangles use
+  bool clipped = false;   // whether `clip` applies
+  ClipRect clip;
+  int firstVertex = 0;  // into OverlayPass::vertices
+  int vertexCount = 0;
+};
+
+/// The interface layer's part of the frame.
+struct OverlayPass {
+  std::vector<OverlayVertex> vertices;  // triangles, three vertices each
+  std::vector<OverlayBatch> batches;    // in drawing order
+};
+
+/// The whole frame.
+struct RenderFrame {
+  Vec2 canvasSize;                  // pixels of the canvas area
+  std::vector<CameraPass> cameras;  // by increasing camera depth
+  OverlayPass overlay;              // drawn over every camera
+
+  /// The number of draw calls the frame takes (one per batch).
+  int drawCalls() const;
+};
+
+/// Packs a colour as four bytes r, g, b, a in memory order.
+std::uint32_t packColor(Color c);
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Pictures the renderer can draw, by id. Pictures live on the CPU side here; the GL back end uploads
+// a texture when it first sees its id and again whenever its version changes. Ids with the top bit
+// set name glyph atlas pages of the text engine instead (see glyphPageTexture()).
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A registered picture; it is sampled with linear filtering and clamped at its edges.
+struct TextureEntry {
+  Image image;
+  unsigned version = 1;  // changes with every update
+};
+
+/// The id that draws page `page` of the text engine's glyph atlas.
+constexpr TextureId glyphPageTexture(int page) { return 0x80000000u | static_cast<TextureId>(page); }
+/// True for ids made by glyphPageTexture().
+constexpr bool isGlyphPageTexture(TextureId id) { return (id & 0x80000000u) != 0; }
+/// The page number of a glyph page id.
+constexpr int glyphPageOf(TextureId id) { return static_cast<int>(id & 0x7fffffffu); }
+
+class TextureRegistry {
+ public:
+  /// Registers a picture and returns its id (never 0).
+  static TextureId create(Image image);
+  /// Replaces the picture of an existing id; false when the id is unknown.
+  static bool update(TextureId id, Image image);
+  /// Forgets a picture; the id draws white afterwards.
+  static void release(TextureId id);
+  /// The entry for an id, or nullptr (id 0, glyph pages and unknown ids).
+  static const TextureEntry* find(TextureId id);
+  /// Changes whenever any texture is created, updated or released.
+  static unsigned generation();
+
+ private:
+  struct State {
+    std::unordered_map<TextureId, TextureEntry> entries;
+    TextureId next = 1;
+    unsigned generation = 1;
+  };
+  static State& state();
+};
+
+}  // namespace engine

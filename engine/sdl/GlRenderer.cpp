@@ -1,0 +1,285 @@
+#include "engine/sdl/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "engine/sdl/GlShaders.h"
+
+namespace engine {
+
+namespace {
+
+void* offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+void setBlend(BlendMode mode) {
+  if (mode == BlendMode::Additive)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+  GLuint buffers[] = {instanceBuffer_, quadBuffer_, quadIndices_, overlayBuffer_};
+  glDeleteBuffers(4, buffers);
+  GLuint arrays[] = {quadVao_, overlayVao_};
+  glDeleteVertexArrays(2, arrays);
+}
+
+bool GlRenderer::init(std::string& error) {
+  if (!mesh_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+  if (!quad_.build("quad", shaders::kQuadVertex, shaders::kQuadFragment, error)) return false;
+  if (!overlay_.build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error)) return false;
+  textures_.init();
+  glGenBuffers(1, &instanceBuffer_);
+
+  glGenVertexArrays(1, &quadVao_);
+  glBindVertexArray(quadVao_);
+  glGenBuffers(1, &quadBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  glGenBuffers(1, &quadIndices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
+  const GLsizei qs = sizeof(QuadVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, qs, offset(offsetof(QuadVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, qs, offset(offsetof(QuadVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, qs, offset(offsetof(QuadVertex, rgba)));
+
+  glGenVertexArrays(1, &overlayVao_);
+  glBindVertexArray(overlayVao_);
+  glGenBuffers(1, &overlayBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+  const GLsizei os = sizeof(OverlayVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, os, offset(offsetof(OverlayVertex, rgba)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, localX)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, halfW)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, radius)));
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, outline)));
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 4, GL_UNSIGNED_BYTE, GL_TRUE, os, offset(offsetof(OverlayVertex, outlineRgba)));
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, mode)));
+  glBindVertexArray(0);
+
+  for (GlProgram* p : {&mesh_, &quad_, &overlay_}) {
+    p->use();
+    glUniform1i(p->uniform("u_texture"), 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glFrontFace(GL_CW);  // meshes wind clockwise on screen when seen from outside (see Mesh.h)
+  return true;
+}
+
+void GlRenderer::ensureQuadIndices(int quads) {
+  if (quads <= quadIndexCapacity_) return;
+  int capacity = std::max(quads, std::max(1024, quadIndexCapacity_ * 2));
+  std::vector<std::uint32_t> idx(static_cast<size_t>(capacity) * 6);
+  for (int q = 0; q < capacity; ++q) {
+    auto b = static_cast<std::uint32_t>(q * 4);
+    std::uint32_t* p = &idx[static_cast<size_t>(q) * 6];
+    p[0] = b;
+    p[1] = b + 1;
+    p[2] = b + 2;
+    p[3] = b;
+    p[4] = b + 2;
+    p[5] = b + 3;
+  }
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)),
+               idx.data(), GL_STATIC_DRAW);
+  quadIndexCapacity_ = capacity;
+}
+
+void GlRenderer::draw(const RenderFrame& frame, const PixelRect& canvas, int drawableW, int drawableH,
+                      const GlyphAtlas* atlas) {
+  drawCalls_ = 0;
+  triangles_ = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, drawableW, drawableH);
+  glDepthMask(GL_TRUE);
+  // The bars around the canvas are black; without bars the cameras' clears cover everything.
+  bool bars = canvas.x > 0 || canvas.y > 0 || canvas.w < drawableW || canvas.h < drawableH;
+  if (bars || frame.cameras.empty() || !frame.cameras[0].clearColor) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glViewport(canvas.x, canvas.y, canvas.w, canvas.h);
+  // Scissored clears are a slow path on some drivers; the scissor is only needed beside bars.
+  if (bars) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(canvas.x, canvas.y, canvas.w, canvas.h);
+  }
+
+  for (const CameraPass& pass : frame.cameras) drawCamera(pass, atlas);
+  drawOverlay(frame.overlay, canvas, atlas);
+
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  // Buffers of meshes and pictures nobody uses are freed now and then, not every frame.
+  if (++frames_ % 120 == 0) {
+    meshes_.collectUnused();
+    textures_.collectReleased();
+  }
+}
+
+void GlRenderer::drawCamera(const CameraPass& pass, const GlyphAtlas* atlas) {
+  glDepthMask(GL_TRUE);
+  if (pass.clearColor) {
+    glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  if (!pass.instances.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // Orphaning the buffer lets the driver keep drawing from last frame's copy.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.instances.size() * sizeof(MeshInstance)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(pass.instances.size() * sizeof(MeshInstance)),
+                    pass.instances.data());
+    mesh_.use();
+    glUniformMatrix4fv(mesh_.uniform("u_viewProjection"), 1, GL_FALSE, pass.viewProjection.m);
+    glUniform3f(mesh_.uniform("u_lightDirection"), pass.lightDirection.x, pass.lightDirection.y,
+                pass.lightDirection.z);
+    glUniform3f(mesh_.uniform("u_lightColor"), pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+    glUniform3f(mesh_.uniform("u_ambient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    drawMeshBatches(pass, pass.opaque, atlas);
+
+    if (!pass.transparent.empty()) {
+      glEnable(GL_BLEND);
+      setBlend(BlendMode::Alpha);
+      glDepthMask(GL_FALSE);
+      drawMeshBatches(pass, pass.transparent, atlas);
+      glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_CULL_FACE);
+  }
+  drawQuads(pass, atlas);
+}
+
+void GlRenderer::drawMeshBatches(const CameraPass& pass, const std::vector<MeshBatch>& batches,
+                                 const GlyphAtlas* atlas) {
+  (void)pass;
+  const GLsizei stride = sizeof(MeshInstance);
+  for (const MeshBatch& b : batches) {
+    if (!b.mesh || b.instanceCount <= 0) continue;
+    const GlMeshCache::Uploaded& gl = meshes_.get(b.mesh);
+    if (gl.indexCount == 0) continue;
+    glBindVertexArray(gl.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    size_t base = static_cast<size_t>(b.firstInstance) * sizeof(MeshInstance);
+    for (GLuint c = 0; c < 4; ++c)
+      glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                            offset(base + offsetof(MeshInstance, model) + c * 16));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, offset(base + offsetof(MeshInstance, color)));
+    glUniform1i(mesh_.uniform("u_lit"), b.shading == Shading::Lit ? 1 : 0);
+    glUniform1i(mesh_.uniform("u_greyscale"), b.greyscale ? 1 : 0);
+    glUniform1f(mesh_.uniform("u_emission"), b.emission);
+    glUniform1i(mesh_.uniform("u_textured"), b.texture != 0 ? 1 : 0);
+    if (b.texture != 0) textures_.bind(b.texture, atlas);
+    glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr, b.instanceCount);
+    ++drawCalls_;
+    triangles_ += gl.indexCount / 3 * b.instanceCount;
+  }
+}
+
+void GlRenderer::drawQuads(const CameraPass& pass, const GlyphAtlas* atlas) {
+  if (pass.quads.empty()) return;
+  int quadCount = static_cast<int>(pass.quadVertices.size() / 4);
+  ensureQuadIndices(quadCount);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.quadVertices.size() * sizeof(QuadVertex)),
+               pass.quadVertices.data(), GL_STREAM_DRAW);
+  quad_.use();
+  glUniformMatrix4fv(quad_.uniform("u_viewProjection"), 1, GL_FALSE, pass.viewProjection.m);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  for (const QuadBatch& b : pass.quads) {
+    setBlend(b.blend);
+    glUniform1i(quad_.uniform("u_greyscale"), b.greyscale ? 1 : 0);
+    textures_.bind(b.texture, atlas);
+    glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
+                   offset(static_cast<size_t>(b.firstQuad) * 6 * sizeof(std::uint32_t)));
+    ++drawCalls_;
+    triangles_ += b.quadCount * 2;
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::drawOverlay(const OverlayPass& pass, const PixelRect& canvas, const GlyphAtlas* atlas) {
+  if (pass.batches.empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  setBlend(BlendMode::Alpha);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.vertices.size() * sizeof(OverlayVertex)),
+               pass.vertices.data(), GL_STREAM_DRAW);
+  overlay_.use();
+  glUniform2f(overlay_.uniform("u_canvas"), static_cast<float>(canvas.w), static_cast<float>(canvas.h));
+  for (const OverlayBatch& b : pass.batches) {
+    if (b.clipped) {
+      int x0 = std::max(canvas.x, canvas.x + b.clip.x), y0 = std::max(canvas.y, canvas.y + b.clip.y);
+      int x1 = std::min(canvas.x + canvas.w, canvas.x + b.clip.x + b.clip.w);
+      int y1 = std::min(canvas.y + canvas.h, canvas.y + b.clip.y + b.clip.h);
+      if (x1 <= x0 || y1 <= y0) continue;
+      glScissor(x0, y0, x1 - x0, y1 - y0);
+    } else {
+      glScissor(canvas.x, canvas.y, canvas.w, canvas.h);
+    }
+    textures_.bind(b.texture, atlas);
+    glDrawArrays(GL_TRIANGLES, b.firstVertex, b.vertexCount);
+    ++drawCalls_;
+    triangles_ += b.vertexCount / 3;
+  }
+  glScissor(canvas.x, canvas.y, canvas.w, canvas.h);
+}
+
+Image GlRenderer::readPixels(const PixelRect& canvas) const {
+  Image img;
+  if (canvas.w <= 0 || canvas.h <= 0) return img;
+  img.width = canvas.w;
+  img.height = canvas.h;
+  std::vector<std::uint8_t> rows(static_cast<size_t>(canvas.w) * canvas.h * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(canvas.x, canvas.y, canvas.w, canvas.h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL reads bottom row first; pictures keep the top row first.
+  img.pixels.resize(rows.size());
+  size_t stride = static_cast<size_t>(canvas.w) * 4;
+  for (int y = 0; y < canvas.h; ++y)
+    std::copy_n(&rows[static_cast<size_t>(canvas.h - 1 - y) * stride], stride,
+                &img.pixels[static_cast<size_t>(y) * stride]);
+  // The canvas is opaque; the alpha left in the buffer by blending means nothing on screen.
+  for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+  return img;
+}
+
+}  // namespace engine

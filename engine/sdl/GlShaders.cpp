@@ -1,0 +1,165 @@
+#include "engine/sdl/GlShaders.h"
+
+namespace engine::shaders {
+
+// Lighting is worked out per vertex: on the flat faces of blocks it is exact, on rounded shapes it is
+// smooth enough at their size, and it leaves the fragment stage almost nothing to do, which matters
+// on software drivers where every covered pixel runs the fragment program.
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_model0;
+layout(location = 4) in vec4 a_model1;
+layout(location = 5) in vec4 a_model2;
+layout(location = 6) in vec4 a_model3;
+layout(location = 7) in vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform int u_lit;
+uniform int u_greyscale;
+uniform float u_emission;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+  vec4 world = model * vec4(a_position, 1.0);
+  vec3 c = a_color.rgb;
+  if (u_lit == 1) {
+    // The cofactor matrix turns normals correctly under non-uniform scale (it is the inverse
+    // transpose up to a factor, and the normal is normalised anyway).
+    vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
+    mat3 cofactor = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
+    float handed = dot(c0, cross(c1, c2)) < 0.0 ? -1.0 : 1.0;
+    vec3 n = normalize(cofactor * a_normal * handed);
+    float diffuse = max(dot(n, -u_lightDirection), 0.0);
+    // Light from the sky is a little stronger than light from the ground.
+    float sky = 0.8 + 0.2 * n.y;
+    c *= u_ambient * sky + u_lightColor * diffuse + vec3(u_emission);
+  }
+  if (u_greyscale == 1) c = vec3(dot(c, vec3(0.299, 0.587, 0.114)));
+  v_uv = a_uv;
+  v_color = vec4(c, a_color.a);
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 300 es
+precision mediump float;
+precision highp int;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform int u_textured;
+uniform int u_greyscale;
+out vec4 o_color;
+void main() {
+  // Untextured surfaces skip the lookup: a software driver pays for every sample.
+  if (u_textured == 0) {
+    o_color = v_color;
+    return;
+  }
+  vec4 t = texture(u_texture, v_uv);
+  if (u_greyscale == 1) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
+  o_color = v_color * t;
+}
+)";
+
+const char* const kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kQuadFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform int u_greyscale;
+out vec4 o_color;
+void main() {
+  vec4 c = v_color * texture(u_texture, v_uv);
+  if (u_greyscale == 1) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+  o_color = c;
+}
+)";
+
+const char* const kOverlayVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_local;
+layout(location = 4) in vec2 a_half;
+layout(location = 5) in float a_radius;
+layout(location = 6) in float a_outline;
+layout(location = 7) in vec4 a_outlineColor;
+layout(location = 8) in float a_mode;
+uniform vec2 u_canvas;
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_local;
+flat out vec2 v_half;
+flat out float v_radius;
+flat out float v_outline;
+flat out vec4 v_outlineColor;
+flat out int v_mode;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_local = a_local;
+  v_half = a_half;
+  v_radius = a_radius;
+  v_outline = a_outline;
+  v_outlineColor = a_outlineColor;
+  v_mode = int(a_mode + 0.5);
+  gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+in vec2 v_local;
+flat in vec2 v_half;
+flat in float v_radius;
+flat in float v_outline;
+flat in vec4 v_outlineColor;
+flat in int v_mode;
+uniform sampler2D u_texture;
+out vec4 o_color;
+float roundedBox(vec2 p, vec2 halfSize, float r) {
+  vec2 q = abs(p) - halfSize + vec2(r);
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+void main() {
+  vec4 c = v_color;
+  if ((v_mode & 4) == 0) c *= texture(u_texture, v_uv);
+  if ((v_mode & 1) != 0) {
+    float d = roundedBox(v_local, v_half, v_radius);
+    // One pixel of smoothing in the rectangle's own units, whatever its scale.
+    float aa = max(fwidth(d), 1e-4);
+    float coverage = clamp(0.5 - d / aa, 0.0, 1.0);
+    if (v_outline > 0.0) {
+      float inside = clamp(0.5 - (d + v_outline) / aa, 0.0, 1.0);
+      c = mix(v_outlineColor, c, inside);
+    }
+    c.a *= coverage;
+  }
+  if ((v_mode & 2) != 0) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+  o_color = c;
+}
+)";
+
+}  // namespace engine::shaders

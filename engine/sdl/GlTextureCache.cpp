@@ -1,0 +1,112 @@
+#include "engine/sdl/GlTextureCache.h"
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "engine/render/TextureRegistry.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+
+namespace {
+
+// Every texture has the same format (RGBA8) and the same sampling, whatever it holds: software
+// drivers such as llvmpipe compile a shader variant for each combination they meet, which costs
+// tens of milliseconds each on the first frame.
+unsigned makeTexture() {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  GLint filter = GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+}  // namespace
+
+GlTextureCache::~GlTextureCache() {
+  for (auto& [id, e] : entries_) glDeleteTextures(1, &e.texture);
+  if (white_) glDeleteTextures(1, &white_);
+}
+
+void GlTextureCache::init() {
+  white_ = makeTexture();
+  const std::uint8_t texel[4] = {255, 255, 255, 255};
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+  bound_ = white_;
+}
+
+void GlTextureCache::bind(TextureId id, const GlyphAtlas* atlas) {
+  unsigned tex = white_;
+  if (isGlyphPageTexture(id)) {
+    int page = glyphPageOf(id);
+    if (atlas && page < static_cast<int>(atlas->pages().size())) {
+      const AtlasPage& p = atlas->pages()[static_cast<size_t>(page)];
+      Entry& e = entries_[id];
+      if (!e.texture) {
+        e.texture = makeTexture();
+        e.version = ~std::uint64_t{0};
+      }
+      if (e.version != p.version) {
+        // Coverage becomes white with that much alpha.
+        expanded_.resize(p.pixels.size() * 4);
+        for (size_t i = 0; i < p.pixels.size(); ++i) {
+          std::uint8_t* d = &expanded_[i * 4];
+          d[0] = d[1] = d[2] = 255;
+          d[3] = p.pixels[i];
+        }
+        glBindTexture(GL_TEXTURE_2D, e.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (e.width != p.width || e.height != p.height) {
+          glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       expanded_.data());
+          e.width = p.width;
+          e.height = p.height;
+        } else {
+          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                          expanded_.data());
+        }
+        e.version = p.version;
+      }
+      tex = e.texture;
+    }
+  } else if (id != 0) {
+    if (const TextureEntry* t = TextureRegistry::find(id)) {
+      Entry& e = entries_[id];
+      if (!e.texture) {
+        e.texture = makeTexture();
+        e.version = 0;
+      }
+      if (e.version != t->version && !t->image.empty()) {
+        glBindTexture(GL_TEXTURE_2D, e.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->image.width, t->image.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, t->image.pixels.data());
+        e.version = t->version;
+        e.width = t->image.width;
+        e.height = t->image.height;
+      }
+      tex = e.texture;
+    }
+  }
+  glBindTexture(GL_TEXTURE_2D, tex);
+  bound_ = tex;
+}
+
+void GlTextureCache::collectReleased() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (!isGlyphPageTexture(it->first) && !TextureRegistry::find(it->first)) {
+      glDeleteTextures(1, &it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

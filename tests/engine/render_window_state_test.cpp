@@ -1,0 +1,75 @@
+// Remembering the window between runs: a round trip through the file, and damaged files ignored.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/WindowStateStore.h"
+
+namespace engine {
+namespace {
+
+std::string tempDir(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("slidebound-" + std::string(name) + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+TEST(WindowStateStore, RemembersSizeAndFullScreen) {
+  std::string dir = tempDir("window");
+  WindowStateStore store(WindowStateStore::pathIn(dir));
+  EXPECT_FALSE(store.load());
+  ASSERT_TRUE(store.save({720, 1280, true}));
+  auto back = store.load();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, (WindowState{720, 1280, true}));
+  ASSERT_TRUE(store.save({540, 960, false}));
+  EXPECT_EQ(*store.load(), (WindowState{540, 960, false}));
+  std::filesystem::remove_all(dir);
+}
+
+class WindowStateRejects : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WindowStateRejects, DamagedTextGivesNone) {
+  std::string error;
+  EXPECT_FALSE(WindowStateStore::fromJson(GetParam(), error));
+  EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WindowStateRejects,
+                         ::testing::Values("", "not json", "[]", "{}", R"({"width": 540})",
+                                           R"({"width": "540", "height": 960})",
+                                           R"({"width": 540.5, "height": 960})",
+                                           R"({"width": 20, "height": 960})",
+                                           R"({"width": 540, "height": 99999})",
+                                           R"({"width": 540, "height": 960, "fullscreen": 1})"));
+
+TEST(WindowStateStore, DamagedFileIsLoggedOnceAndIgnored) {
+  std::string dir = tempDir("window-bad");
+  std::string path = WindowStateStore::pathIn(dir);
+  std::ofstream(path) << "{ broken";
+  std::vector<std::string> lines;
+  setLogQuiet(true);
+  setLogObserver([](std::string_view line,
+                    void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
+                 &lines);
+  EXPECT_FALSE(WindowStateStore(path).load());
+  setLogObserver(nullptr, nullptr);
+  setLogQuiet(false);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(path), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(WindowStateStore, FullScreenIsOptionalInTheFile) {
+  std::string error;
+  auto s = WindowStateStore::fromJson(R"({"width": 600, "height": 1000})", error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_FALSE(s->fullscreen);
+}
+
+}  // namespace
+}  // namespace engine
