@@ -205,8 +205,8 @@ void AdManager::findAdService(std::int32_t id, std::shared_ptr<AdAdapter>& adapt
 std::shared_ptr<AdAdapter> AdManager::sharedAdapterFor(AdFormat format, const std::string& name) const {
   // Every other format in ascending order: interstitial looks at rewarded then banner, rewarded at
   // interstitial then banner, banner at interstitial then rewarded.
-  for (int i = 0; i < 3; ++i) {
-    if (i == static_cast<int>(format)) continue;
+  for (std::size_t i = 0; i < kFormatCount; ++i) {
+    if (i == indexOf(format)) continue;
     const Slot& other = slots_[i];
     if (other.adapter && other.serviceName == name) return other.adapter;
   }

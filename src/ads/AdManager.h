@@ -11,6 +11,7 @@
 // request pays at once, an interstitial request finishes at once and a banner never appears.
 // A network plugs in through setAdServiceProvider.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -148,8 +149,13 @@ class AdManager : public engine::Component {
 
   static engine::Handle<AdManager> _instance;
 
-  Slot& slot(AdFormat format) { return slots_[static_cast<int>(format)]; }
-  const Slot& slot(AdFormat format) const { return slots_[static_cast<int>(format)]; }
+  // The index is clamped so that the optimiser can see every access stays inside the array.
+  static std::size_t indexOf(AdFormat format) {
+    const auto i = static_cast<std::size_t>(format);
+    return i < kFormatCount ? i : 0;
+  }
+  Slot& slot(AdFormat format) { return slots_[indexOf(format)]; }
+  const Slot& slot(AdFormat format) const { return slots_[indexOf(format)]; }
   std::int32_t priority(AdFormat format) const;
   void chooseService(AdFormat format);
   std::shared_ptr<AdAdapter> sharedAdapterFor(AdFormat format, const std::string& name) const;
@@ -164,7 +170,8 @@ class AdManager : public engine::Component {
   engine::Sequence autoLoadInterstitial();
   engine::Sequence reportNextFrame(AdFormat format, AdStatus status, std::weak_ptr<AdAdapter> reporter);
 
-  Slot slots_[3];
+  static constexpr std::size_t kFormatCount = 3;
+  std::array<Slot, kFormatCount> slots_;
   bool initialized_ = false;
   bool isLoadingInterstitial_ = false;
   bool isShowingInterstitial_ = false;
