@@ -14,7 +14,10 @@
 #include "engine/ui/demo/UiDemoScene.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
+#include "progress/wallets/ChestKeyHelper.h"
+#include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
+#include "progress/wallets/HintHelper.h"
 #include "shell/sound/GameSetting.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
@@ -42,6 +45,9 @@ int main(int argc, char** argv) {
     HeroHelper::init();
     GameProgress::init();
     GoldHelper::initGolds();
+    DiamondHelper::initDiamonds();
+    HintHelper::init();
+    ChestKeyHelper::init();
     GameSetting::init();
     GameSounds::startRendering();
     GameScene::install(world);

@@ -15,11 +15,12 @@ void Input::injectPointerMove(Vec2 p) { queue_.push_back({Event::Type::Move, p})
 void Input::injectPointerUp(Vec2 p) { queue_.push_back({Event::Type::Up, p}); }
 void Input::injectBack() { queue_.push_back({Event::Type::Back, {}}); }
 void Input::injectKey(Key key, bool down) { queue_.push_back({Event::Type::Key, {}, key, down}); }
+void Input::injectFocusLost() { queue_.push_back({Event::Type::FocusLost, {}}); }
 
 GameObject* Input::pressedObject() const { return pressedObject_.get(); }
 
 void Input::beginFrame() {
-  pressed_ = released_ = back_ = false;
+  pressed_ = released_ = back_ = focusLost_ = false;
   for (bool& k : keysPressed_) k = false;
   // The queue may grow while hooks run (a script injecting from a callback): take it first.
   auto events = std::move(queue_);
@@ -46,6 +47,9 @@ void Input::beginFrame() {
         break;
       case Event::Type::Back:
         back_ = true;
+        break;
+      case Event::Type::FocusLost:
+        focusLost_ = true;
         break;
       case Event::Type::Key: {
         keyboardSeen_ = true;

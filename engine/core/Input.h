@@ -37,6 +37,8 @@ class Input {
   bool keyPressed(Key k) const { return keysPressed_[static_cast<int>(k)]; }
   /// True once any key event has been seen (the interface shows shortcuts then).
   bool keyboardSeen() const { return keyboardSeen_; }
+  /// True in the frame the window lost its focus or was minimised.
+  bool focusLost() const { return focusLost_; }
 
   /// Queues a pointer press at a canvas position.
   void injectPointerDown(Vec2 position);
@@ -48,6 +50,8 @@ class Input {
   void injectBack();
   /// Queues a key going down or up.
   void injectKey(Key key, bool down);
+  /// Queues the window losing its focus (or being minimised).
+  void injectFocusLost();
 
   /// Lets the interface layer take a press before the world sees it: the function returns true
   /// when a widget under `position` takes the press (then no collider receives it).
@@ -69,7 +73,7 @@ class Input {
 
  private:
   struct Event {
-    enum class Type { Down, Move, Up, Back, Key } type;
+    enum class Type { Down, Move, Up, Back, Key, FocusLost } type;
     Vec2 position;
     Key key = Key::Count;
     bool down = false;
@@ -84,6 +88,7 @@ class Input {
   bool pressed_ = false;
   bool released_ = false;
   bool back_ = false;
+  bool focusLost_ = false;
   bool keyboardSeen_ = false;
   bool keys_[static_cast<int>(Key::Count)] = {};
   bool keysPressed_[static_cast<int>(Key::Count)] = {};

@@ -64,6 +64,7 @@ void AppRunner::handle(const PlatformEvent& e) {
       break;
     case PlatformEvent::Type::FocusLost:
       if (mixer_) mixer_->setPaused(true);
+      input.injectFocusLost();
       break;
     case PlatformEvent::Type::FocusGained:
       if (mixer_) mixer_->setPaused(false);

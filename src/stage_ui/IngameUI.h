@@ -1,20 +1,26 @@
 #pragma once
-// The heads-up display of the game scene: chapter and stage, seconds left, the stage's message, the
-// weapon-button icons and the count of weapons held. The stage controller writes it.
+// The heads-up display of the game scene: the chapter and stage, the seconds left, the stage's
+// message, the chapter progress bar, the pause, hint, weapon and reset buttons with their badges,
+// and the gold counter. The stage controller writes it; its own logic lies in its buttons (which
+// act only while a stage is played) and in the progress bar.
 //
-// FIXME: the buttons (pause, hint, weapon, reset), the chapter progress bar and the chapter banner's
-// art belong to the interface work; this display has the operations the stage controller calls.
+// On the desktop the buttons have keyboard shortcuts (P or Space pause, R reset, H hint, Q or Tab
+// weapon), shown on the buttons once a keyboard is in use and ignored while a popup is open; and
+// losing the window's focus pauses the game just as the pause button does.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shell/events/EventListener.h"
+#include "stage_ui/ChapterProgressBar.h"
 
 namespace engine {
 class World;
@@ -28,57 +34,101 @@ class IngameUI : public engine::Component, public EventListener<std::int32_t> {
   /// Copies the references; the copy is not listening.
   IngameUI(const IngameUI& other);
 
-  /// Seconds from a progress fill request to its callback (when the bar's fill would begin).
+  /// Seconds from a progress fill request to its callback when the display has no progress bar.
   static constexpr float PROGRESS_FILL_DELAY = 1.0f;
+  /// Drawing order of the display's canvas (under the global canvas).
+  static constexpr int SORTING_ORDER = 10;
 
   /// The display of the game scene, or nullptr; set when it is created.
   static inline IngameUI* instance = nullptr;
 
-  /// The interface camera, when the display is drawn by one (screen canvases need none).
+  /// The interface camera: screen points through it land in the display's own space.
   engine::Handle<engine::Camera> cameraUI;
   /// Chapter and stage.
   engine::Handle<engine::Label> textChapter;
-  /// Seconds left.
-  engine::Handle<engine::Label> textTimeLeft;
-  /// The stage's message.
-  engine::Handle<engine::Label> textMessage;
-  /// Number of weapons held.
-  engine::Handle<engine::Label> textNotiWeapon;
   /// Shown while the bow is the current weapon.
   engine::Handle<engine::GameObject> iconWeaponBow;
   /// Shown while the sword is the current weapon.
   engine::Handle<engine::GameObject> iconWeaponSword;
+  /// Seconds left.
+  engine::Handle<engine::Label> textTimeLeft;
+  /// The stage's message.
+  engine::Handle<engine::Label> textMessage;
+  /// The chapter's stage nodes.
+  engine::Handle<ChapterProgressBar> chapterProgressBar;
+  /// Badge on the weapon button: how many weapons the hero holds.
+  engine::Handle<engine::Label> textNotiWeapon;
+  /// Badge on the hint button: the number of hints.
+  engine::Handle<engine::Label> textNotiHint;
+  /// The pause button.
+  engine::Handle<engine::Button> buttonPause;
+  /// The hint button.
+  engine::Handle<engine::Button> buttonHint;
+  /// The weapon button.
+  engine::Handle<engine::Button> buttonWeapon;
+  /// The reset button.
+  engine::Handle<engine::Button> buttonReset;
+  /// The plate behind the message; hidden while there is no message.
+  engine::Handle<engine::GameObject> messagePlate;
+  /// The key caps of the buttons' shortcuts, shown once a keyboard is in use.
+  std::vector<engine::Handle<engine::GameObject>> keyCaps;
 
-  /// Prepares the display for a run that starts at `chapterStageIndex`: the chapter banner, when
-  /// its template exists.
+  /// Prepares the display for a run that starts at `chapterStageIndex`: the chapter banner under
+  /// the global canvas, then the progress bar.
   void init(std::int32_t chapterStageIndex);
   /// "Chapter c-s".
   void setTextChapterStageIndex(std::int32_t chapterStageIndex);
-  /// The seconds left in plain decimal.
+  /// The seconds left in plain decimal; the last ten seconds show in red.
   void setTimeLeft(std::int32_t seconds);
   /// The stage's message.
   void setMessage(const std::string& msg);
   /// Shows the current weapon's icon and the number of weapons held.
   void updateWeaponIcon();
-  /// Calls `onComplete` PROGRESS_FILL_DELAY seconds later (dropped if the display goes first).
+  /// Shows the number of hints held.
+  void updateHintIcon();
+  /// Fills the progress bar to the stage of `chapterStageIndex`; `onComplete` runs as the fill
+  /// begins, one second later (dropped if the display goes first).
   void fillProgressBar(std::int32_t chapterStageIndex, std::function<void()> onComplete);
-  /// Refreshes the weapon icons on LEVEL_START and WEAPON_SWITCHED.
+  /// Refreshes the weapon icons on LEVEL_START and WEAPON_SWITCHED, and the hint badge on LEVEL_START.
   void OnEvent(std::int32_t event) override;
 
-  /// Creates the display in `world`: a screen canvas with its labels and a gold counter.
+  /// Opens the pause popup, then pauses the game; only while playing.
+  void onClickButtonPause();
+  /// Selects the next held weapon; only while playing.
+  void onClickButtonWeapon();
+  /// Starts the stage over from its beginning (the countdown runs on); only while playing.
+  void onClickButtonReset();
+  /// Spends a hint and plays it, or offers to buy one; only while playing.
+  void onClickButtonHint();
+  /// No action.
+  void onClickButtonMoreGold() {}
+  /// No action.
+  void onClickButtonInventory() {}
+  /// The window lost (false) or regained (true) its focus: losing it pauses as the pause button does.
+  void onApplicationFocus(bool hasFocus);
+
+  /// Creates the display in `world`: a screen canvas with every element and the interface camera.
   static IngameUI& create(engine::World& world);
 
  protected:
-  /// Becomes `instance`.
+  /// Becomes `instance` and binds the buttons.
   void awake() override;
   /// Shows the weapon icons once.
   void start() override;
-  /// Starts listening to the stage events.
+  /// Starts listening to the stage events and shows the hint count.
   void onEnable() override;
   /// Stops listening.
   void onDisable() override;
+  /// The keyboard shortcuts, the key caps, the message plate and the interface camera.
+  void update() override;
   /// Lets go of `instance` when this is it.
   void onDestroy() override;
-  /// Points the labels and icons at their copies when instantiated from a template.
+  /// Points the references at their copies when instantiated from a template.
   void remapReferences(const engine::ReferenceMap& map) override;
+
+ private:
+  bool isPlaying() const;
+  void spendHintAndShow();
+  void handleShortcuts();
+  void fitCamera();
 };

@@ -1,55 +1,36 @@
 #pragma once
-// A gold counter: a label that shows the gold balance and, when gold is earned, plays the collect
-// effect (the flying sound, then the label counting up from the old balance to the new one).
-//
-// FIXME: the burst of coin icons flying to the counter belongs to the interface work; this counter
-// plays the sound and the count only.
+// The gold counter: it shows the gold balance and plays the collect effect with 15 coins whatever
+// the amount, counting for 1.2 s (see CollectDirector).
 
 #include <cstdint>
-#include <functional>
+#include <string_view>
 
-#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Label.h"
-#include "stage_ui/InstanceStack.h"
+#include "stage_ui/CollectDirector.h"
 
-/// The gold counter; the registry's instance() is the counter on top.
-class UIGoldDirector : public Corvel::InstanceStack<UIGoldDirector> {
+/// A gold counter; the registry's instance() is the counter on top.
+class UIGoldDirector : public Corvel::CollectDirector<UIGoldDirector> {
   ENGINE_COMPONENT(UIGoldDirector)
  public:
-  UIGoldDirector() = default;
-  /// Copies the configuration; the copy is not registered and plays no effect.
-  UIGoldDirector(const UIGoldDirector& other);
-
-  /// Seconds before the count begins (the flight time of the icons).
-  static constexpr float COLLECT_FX_DURATION = 1.0f;
-  /// Number of coin icons of one effect; the count lasts NUM_ICONS x ICON_INTERVAL seconds.
+  /// Coins of every gold effect.
   static constexpr int NUM_ICONS = 15;
-  /// Seconds between two icons.
-  static constexpr float ICON_INTERVAL = 0.08f;
+  /// The default flying-coin template.
+  static constexpr std::string_view PATH_FX_ICON = "Prefabs/FxIconGold";
 
-  /// Scale of the burst.
-  float fxRadius = 1.0f;
-  /// The counter's icon, where the coins land.
+  /// The counter's coin, where the coins land.
   engine::Handle<engine::Transform> iconGold;
-  /// The label in use.
-  engine::Handle<engine::Label> textValue;
 
-  /// Shows the balance, formatted "#,##0".
-  void refresh() override;
-  /// The collect effect for `amount` gold already credited to the wallet; `onComplete` (when
-  /// present) after the count, once every counter has been refreshed.
-  void showCollectingFx(engine::Vec3 worldPos, std::int32_t amount, std::function<void()> onComplete);
+  /// The gold balance.
+  std::int32_t walletValue() const override;
+  /// Always NUM_ICONS.
+  int iconCount(std::int32_t amount) const override;
+  /// `iconGold`.
+  engine::Transform* counterIcon() const override { return iconGold.get(); }
+  /// PATH_FX_ICON.
+  std::string_view defaultIconPath() const override { return PATH_FX_ICON; }
 
  protected:
-  /// Takes the label of its own object when none is set.
-  void awake() override;
-  /// Registers, then shows the balance.
-  void onEnable() override;
-  /// Points the label and icon at their copies when instantiated from a template.
+  /// Points the coin at its copy when instantiated from a template.
   void remapReferences(const engine::ReferenceMap& map) override;
-
- private:
-  void showValue(std::int64_t value);
 };

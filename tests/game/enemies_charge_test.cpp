@@ -183,9 +183,11 @@ TEST(EnemyChargeTiming, FallCountsAsAKillOnceTheRunEnds) {
   stage.world.stepSeconds(0.3f);
   EXPECT_EQ(outcome.enemyKilled, 0);
   EXPECT_TRUE(enemy.isAlive);
+  engine::Handle<Enemy> watched(&enemy);
   stage.world.stepSeconds(0.1f);
   EXPECT_EQ(outcome.enemyKilled, 1);
-  EXPECT_FALSE(enemy.isAlive);
+  // A charge off the board destroys the enemy, so it is only read through a handle now.
+  EXPECT_FALSE(watched) << "the fallen enemy is destroyed";
   EXPECT_EQ(stage.liveEnemies(), 1);
 }
 

@@ -149,9 +149,9 @@ TEST_F(CanvasGlobalTest, TheGoldToastShowsTheGainThenFadesAway) {
   canvas.showGoldToast(1234);
   EXPECT_EQ(canvas.goldToastText->text, "+1,234");
   EXPECT_TRUE(canvas.goldToast->gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(canvas.goldToast->alpha, 0.0f);
+  EXPECT_FLOAT_EQ(canvas.goldToast->canvasGroup->alpha, 0.0f);
   world.stepSeconds(1.0f);
-  EXPECT_FLOAT_EQ(canvas.goldToast->alpha, 1.0f);
+  EXPECT_FLOAT_EQ(canvas.goldToast->canvasGroup->alpha, 1.0f);
   world.stepSeconds(1.5f);  // 0.5 in + 1.5 shown + 0.3 out
   EXPECT_FALSE(canvas.goldToast->gameObject().activeSelf());
 }
@@ -160,10 +160,10 @@ TEST_F(CanvasGlobalTest, ANewToastReplacesTheOneOnShowAndFadesInAgain) {
   CanvasGlobal& canvas = CanvasGlobal::create(world);
   canvas.showToast("Not enough gold", 1.5f);
   world.stepSeconds(1.0f);
-  ASSERT_FLOAT_EQ(canvas.toast->alpha, 1.0f);
+  ASSERT_FLOAT_EQ(canvas.toast->canvasGroup->alpha, 1.0f);
   canvas.showToast("Not enough diamonds", 1.5f);
   EXPECT_EQ(canvas.toastText->text, "Not enough diamonds");
-  EXPECT_FLOAT_EQ(canvas.toast->alpha, 0.0f);
+  EXPECT_FLOAT_EQ(canvas.toast->canvasGroup->alpha, 0.0f);
   world.stepSeconds(2.1f);  // the first toast would be gone by now
   EXPECT_TRUE(canvas.toast->gameObject().activeSelf());
   world.stepSeconds(0.3f);

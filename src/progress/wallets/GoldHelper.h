@@ -1,14 +1,17 @@
 #pragma once
 // The gold wallet: a balance kept in memory and in the preference store under "golds" (0 when
 // absent), written and flushed on every change. The wallet never refuses a change: callers that
-// spend check the balance first.
+// spend check the balance first and refresh the counters themselves.
 //
-// The balance is read from the store by initGolds() at start-up, or else on its first use, so that
-// a change can never overwrite a stored balance that was not read.
+// The balance is read by initGolds() at start-up, or else on its first use, so that a change can
+// never overwrite a stored balance that was not read.
 
 #include <cstdint>
+#include <vector>
 
-/// The static holder of the gold balance.
+#include "progress/wallets/GoldPack.h"
+
+/// The static holder of the gold balance, the base gold of a stage and the gold packs.
 class GoldHelper {
  public:
   GoldHelper() = delete;
@@ -24,10 +27,6 @@ class GoldHelper {
   static void update(std::int32_t amount);
   /// The base gold of a stage: 50 x chapter + 50.
   static std::int32_t calculateRewards(std::int32_t stageIndex);
-
- private:
-  static void ensureLoaded();
-
-  static inline std::int32_t gold_ = 0;
-  static inline bool loaded_ = false;
+  /// The gold packs of the shop, in shop order; built on first use.
+  static const std::vector<GoldPack>& goldPacks();
 };

@@ -1,47 +1,73 @@
 #include "shell/popups/CanvasGlobal.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Persistent.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiImage.h"
-#include "shell/assets/ResourceLoader.h"
+#include "engine/ui/UiSkin.h"
+#include "engine/ui/WidgetKit.h"
+#include "shell/popups/BackPressHandler.h"
+#include "shell/popups/Dialog.h"
+#include "shell/popups/DialogTemplates.h"
 #include "shell/util/NumberFormat.h"
+#include "stage_ui/PopupBuyHint.h"
+#include "stage_ui/PopupFailure.h"
+#include "stage_ui/PopupPause.h"
+#include "stage_ui/PopupVictory.h"
+#include "stage_ui/StageUiTemplates.h"
 
 namespace {
+
+// Every world made from now on finds the popup templates under "Popups/<id>".
+[[maybe_unused]] const bool kTemplatesRegistered = [] {
+  DialogTemplates::registerDefaults();
+  StageUiTemplates::registerDefaults();
+  return true;
+}();
 
 engine::Handle<CanvasGlobal>& canvasSlot() {
   static engine::Handle<CanvasGlobal> slot;
   return slot;
 }
 
-engine::Label& addLabel(engine::GameObject& go, float size) {
-  auto& label = go.addComponent<engine::Label>();
-  label.style.size = size;
-  label.style.bold = true;
-  label.style.wrap = true;
-  return label;
-}
+constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
 
-// A toast: a rounded dark plate with a label, faded by its group.
-engine::CanvasGroup& makeToast(engine::Transform& parent, std::string name, float y,
-                               engine::Handle<engine::Label>& text) {
-  engine::GameObject& go =
-      engine::UiFactory::createObject(parent, std::move(name), {0.5f, 0.5f}, {0, y}, {760, 130});
-  auto& plate = go.addComponent<engine::UiImage>();
-  plate.color = engine::Color(0.05f, 0.03f, 0.12f, 0.85f);
-  plate.cornerRadius = 30;
-  plate.raycastTarget = false;
-  engine::GameObject& labelObject = engine::UiFactory::createStretched(go.transform(), "textMessage");
-  text.reset(&addLabel(labelObject, 46));
+// A toast: a rounded dark plate with its label, faded by its group, never taking the pointer.
+Toast& makeToast(engine::Transform& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                 float fontSize, engine::Color textColor, bool withCoin) {
+  engine::GameObject& go = engine::UiFactory::createObject(parent, std::move(name), kMiddle, position, size);
+  engine::PanelStyle plate = engine::UiSkin::pill();
+  plate.fill = engine::Color(0.06f, 0.03f, 0.16f, 0.9f);
+  plate.border = engine::Color(1, 1, 1, 0.22f);
+  plate.shadow = engine::Color(0, 0, 0, 0.3f);
+  plate.shadowOffset = {0, -8};
+  auto& panel = go.addComponent<engine::Panel>();
+  panel.style = plate;
+  panel.raycastTarget = false;
+  engine::TextStyle style = engine::UiSkin::caption(fontSize);
+  style.color = textColor;
+  style.wrap = true;
+  float textX = 0;
+  float textWidth = size.x - 80;
+  if (withCoin) {
+    const float coin = size.y * 0.8f;
+    engine::WidgetKit::icon(go.transform(), "icon", engine::Icon::Coin, {{0, 0.5f}, {30, 0}, {coin, coin}});
+    textX = coin * 0.5f;
+    textWidth -= coin;
+  }
+  engine::Label& label = engine::WidgetKit::label(go.transform(), "textMessage", "", style,
+                                                  {kMiddle, {textX, 2}, {textWidth, size.y}});
+  label.color = textColor;
   auto& group = go.addComponent<engine::CanvasGroup>();
   group.blocksPointer = false;
+  auto& toast = go.addComponent<Toast>();
+  toast.textMessage.reset(&label);
+  toast.canvasGroup.reset(&group);
   go.setActive(false);
-  return group;
+  return toast;
 }
 
 }  // namespace
@@ -50,9 +76,10 @@ CanvasGlobal::CanvasGlobal(const CanvasGlobal& other)
     : engine::Component(other),
       globalCanvas(other.globalCanvas),
       groupSceneTransition(other.groupSceneTransition),
+      raycastBlocker(other.raycastBlocker),
       toast(other.toast),
-      toastText(other.toastText),
       goldToast(other.goldToast),
+      toastText(other.toastText),
       goldToastText(other.goldToastText) {}
 
 void CanvasGlobal::awake() {
@@ -61,6 +88,8 @@ void CanvasGlobal::awake() {
   if (!globalCanvas) globalCanvas.reset(&transform());
   if (groupSceneTransition) groupSceneTransition->gameObject().setActive(false);
   if (goldToast) goldToast->gameObject().setActive(false);
+  if (toast && !toastText) toastText = toast->textMessage;
+  if (goldToast && !goldToastText) goldToastText = goldToast->textMessage;
 }
 
 void CanvasGlobal::onDestroy() {
@@ -73,96 +102,85 @@ void CanvasGlobal::onDestroy() {
 void CanvasGlobal::remapReferences(const engine::ReferenceMap& map) {
   map.remap(globalCanvas);
   map.remap(groupSceneTransition);
+  map.remap(raycastBlocker);
   map.remap(toast);
-  map.remap(toastText);
   map.remap(goldToast);
+  map.remap(toastText);
   map.remap(goldToastText);
 }
 
-engine::GameObject& CanvasGlobal::openPopup(std::string_view id, std::string_view title) {
-  engine::Transform* parent = globalCanvas ? globalCanvas.get() : &transform();
-  engine::GameObject* popup = nullptr;
-  if (auto it = GOCache.find(id); it != GOCache.end()) popup = it->second.get();
-  if (!popup) {
-    if (const engine::GameObject* prefab = engine::loadResource(ResourceLoader::getPathPopup(id))) {
-      popup = &world()->instantiate(*prefab, parent);
-    } else {
-      // No popup template yet: a dimmed full-screen panel with the popup's title.
-      popup = &engine::UiFactory::createStretched(*parent, std::string(id));
-      auto& dim = popup->addComponent<engine::UiImage>();
-      dim.color = engine::Color(0.035f, 0.012f, 0.102f, 0.85f);
-      engine::GameObject& titleObject = engine::UiFactory::createObject(popup->transform(), "textTitle",
-                                                                        {0.5f, 0.5f}, {0, 200}, {900, 200});
-      addLabel(titleObject, 96).setText(std::string(title));
-    }
-    GOCache.insert_or_assign(std::string(id), engine::Handle<engine::GameObject>(popup));
+engine::GameObject* CanvasGlobal::cachedOrNew(std::string_view id, engine::Transform& parent) {
+  if (auto it = GOCache.find(id); it != GOCache.end())
+    if (engine::GameObject* cached = it->second.get(); cached && !cached->isDestroyRequested()) return cached;
+  const std::string path = ResourceLoader::getPathPopup(id);
+  const engine::GameObject* prefab = engine::loadResource(path);
+  if (!prefab) {
+    engine::logLine("CanvasGlobal: no popup at \"" + path + "\"");
+    return nullptr;
   }
-  popup->transform().setParent(parent, engine::KeepWorld::No);
-  // Above every sibling, the toasts included.
-  popup->transform().setAsLastSibling();
-  popup->setActive(true);
-  return *popup;
+  engine::GameObject& go = world()->instantiate(*prefab, &parent);
+  GOCache.insert_or_assign(std::string(id), engine::Handle<engine::GameObject>(&go));
+  return &go;
 }
 
-void CanvasGlobal::showPopupVictory() { openPopup("PopupVictory", "Victory!"); }
+void CanvasGlobal::showPopupVictory() { openPopupInternal<PopupVictory>(); }
 
-void CanvasGlobal::showPopupFailure() { openPopup("PopupFailure", "Defeated"); }
+void CanvasGlobal::showPopupFailure() { openPopupInternal<PopupFailure>(); }
+
+void CanvasGlobal::showPopupPause() { openPopupInternal<PopupPause>(); }
+
+PopupBuyHint* CanvasGlobal::showPopupBuyHint() { return openPopupInternal<PopupBuyHint>(); }
+
+std::shared_ptr<DialogListener> CanvasGlobal::showDialogOneButton(const std::string& title,
+                                                                  const std::string& content,
+                                                                  const std::string& button) {
+  auto listener = std::make_shared<DialogListener>();
+  if (Dialog* dialog = openPopupInternal<Dialog>(DialogTemplates::ONE_BUTTON))
+    dialog->setText(title, content, button, listener);
+  return listener;
+}
+
+std::shared_ptr<DialogListener> CanvasGlobal::showDialogTwoButton(const std::string& title,
+                                                                  const std::string& content,
+                                                                  const std::string& buttonLeft,
+                                                                  const std::string& buttonRight) {
+  auto listener = std::make_shared<DialogListener>();
+  if (Dialog* dialog = openPopupInternal<Dialog>(DialogTemplates::TWO_BUTTON))
+    dialog->setText(title, content, buttonLeft, buttonRight, listener);
+  return listener;
+}
 
 void CanvasGlobal::showToast(const std::string& message, float lifeTime) {
-  showOn(toast, toastText, message, lifeTime, toastRun_);
+  if (Toast* t = toast.get()) t->show(message, lifeTime);
 }
 
 void CanvasGlobal::showGoldToast(std::int32_t gold) {
-  std::string why;
-  const std::string text = Corvel::NumberFormat::formatInteger(gold, Corvel::NumberFormat::GAIN, why)
-                               .value_or(std::to_string(gold));
-  showOn(goldToast, goldToastText, text, GOLD_TOAST_LIFETIME, goldToastRun_);
-}
-
-void CanvasGlobal::showOn(const engine::Handle<engine::CanvasGroup>& group,
-                          const engine::Handle<engine::Label>& text, const std::string& message,
-                          float lifeTime, engine::SequenceHandle& running) {
-  if (!group) return;
-  // A new message replaces the one on show at once, fading in again from nothing.
-  stopSequence(running);
-  group->gameObject().transform().setAsLastSibling();
-  group->alpha = 0;
-  if (text) text->setText(message);
-  group->gameObject().setActive(true);
-  running = startSequence(runToast(group, lifeTime));
-}
-
-engine::Sequence CanvasGlobal::runToast(engine::Handle<engine::CanvasGroup> group, float lifeTime) {
-  float timer = 0;
-  while (timer < TOAST_FADE_IN) {
-    co_await engine::nextFrame();
-    if (!group) co_return;
-    timer += engine::Time::deltaTime();
-    group->alpha = std::min(1.0f, timer / TOAST_FADE_IN);
-  }
-  group->alpha = 1;
-  co_await engine::waitSeconds(lifeTime);
-  timer = TOAST_FADE_OUT;
-  while (timer > 0) {
-    co_await engine::nextFrame();
-    if (!group) co_return;
-    timer -= engine::Time::deltaTime();
-    group->alpha = std::max(0.0f, timer / TOAST_FADE_OUT);
-  }
-  group->alpha = 0;
-  group->gameObject().setActive(false);
+  if (Toast* t = goldToast.get())
+    t->show(Corvel::NumberFormat::format(gold, Corvel::NumberFormat::GAIN), GOLD_TOAST_LIFETIME);
 }
 
 CanvasGlobal& CanvasGlobal::create(engine::World& world) {
   if (instance) return *instance;
   engine::Canvas& canvas =
-      engine::UiFactory::createCanvas(world, "CanvasGlobal", 100, engine::CanvasMode::Screen);
+      engine::UiFactory::createCanvas(world, "CanvasGlobal", SORTING_ORDER, engine::CanvasMode::Screen);
   engine::GameObject& root = canvas.gameObject();
   root.setActive(false);
   auto& global = root.addComponent<CanvasGlobal>();
+  root.addComponent<BackPressHandler>();
   global.globalCanvas.reset(&root.transform());
-  global.toast.reset(&makeToast(root.transform(), "Toast", -300, global.toastText));
-  global.goldToast.reset(&makeToast(root.transform(), "GoldToast", 0, global.goldToastText));
+
+  engine::GameObject& blocker = engine::UiFactory::createStretched(root.transform(), "raycastBlocker");
+  blocker.addComponent<engine::UiImage>().color = engine::Color::clear();
+  blocker.setActive(false);
+  global.raycastBlocker.reset(&blocker);
+
+  global.toast.reset(
+      &makeToast(root.transform(), "Toast", {0, -360}, {880, 150}, 50, engine::Color::white(), false));
+  global.goldToast.reset(&makeToast(root.transform(), "GoldToast", {0, 340}, {520, 150}, 72,
+                                    engine::Color::hex(0xffd84a), true));
+  global.toastText = global.toast->textMessage;
+  global.goldToastText = global.goldToast->textMessage;
+
   engine::GameObject& cover = engine::UiFactory::createStretched(root.transform(), "SceneTransition");
   cover.addComponent<engine::UiImage>().color = engine::Color::black();
   global.groupSceneTransition.reset(&cover.addComponent<engine::CanvasGroup>());

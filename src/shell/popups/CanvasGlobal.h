@@ -1,27 +1,33 @@
 #pragma once
 // The global interface canvas: it survives every scene change (the first copy stays, later ones
-// destroy themselves) and shows the popups, toasts and the scene-change cover above everything.
+// destroy themselves) and shows the popups, dialogs, toasts and the scene-change cover above
+// everything. It also carries the back-key handler, so the back key works in every scene.
 //
-// FIXME: the real popups (their layouts, buttons, open and close animations, the back key) belong
-// to the interface work. Until they exist, a popup whose template is missing opens as a plain panel
-// with its title.
+// Popups are loaded on first use from "Popups/<id>", where the id is the caller's custom id or the
+// popup's class name, and kept in GOCache for reuse: a popup is created once per id and afterwards
+// only activated and deactivated.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Sequence.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "shell/assets/ResourceLoader.h"
+#include "shell/popups/DialogListener.h"
+#include "shell/popups/Popup.h"
+#include "shell/popups/Toast.h"
 
-namespace engine {
-class World;
-}
+class PopupBuyHint;
 
 /// The global canvas; reached through `instance`.
 class CanvasGlobal : public engine::Component {
@@ -33,10 +39,8 @@ class CanvasGlobal : public engine::Component {
 
   /// Seconds the gold toast stays.
   static constexpr float GOLD_TOAST_LIFETIME = 1.5f;
-  /// Seconds a toast takes to fade in.
-  static constexpr float TOAST_FADE_IN = 0.5f;
-  /// Seconds a toast takes to fade out.
-  static constexpr float TOAST_FADE_OUT = 0.3f;
+  /// Drawing order of the global canvas: above every scene canvas.
+  static constexpr int SORTING_ORDER = 100;
 
   /// The live global canvas, or nullptr.
   static inline CanvasGlobal* instance = nullptr;
@@ -45,13 +49,15 @@ class CanvasGlobal : public engine::Component {
   engine::Handle<engine::Transform> globalCanvas;
   /// The full-screen cover of the scene change; hidden when the canvas starts.
   engine::Handle<engine::CanvasGroup> groupSceneTransition;
-  /// The message toast; its group fades it.
-  engine::Handle<engine::CanvasGroup> toast;
-  /// The message toast's label.
-  engine::Handle<engine::Label> toastText;
+  /// A full-screen blocker kept in the canvas; no behaviour of its own.
+  engine::Handle<engine::GameObject> raycastBlocker;
+  /// The message toast.
+  engine::Handle<Toast> toast;
   /// The gold toast; hidden when the canvas starts.
-  engine::Handle<engine::CanvasGroup> goldToast;
-  /// The gold toast's label.
+  engine::Handle<Toast> goldToast;
+  /// The message toast's label (its textMessage).
+  engine::Handle<engine::Label> toastText;
+  /// The gold toast's label (its textMessage).
   engine::Handle<engine::Label> goldToastText;
   /// Popups already created, by popup id.
   std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> GOCache;
@@ -60,13 +66,27 @@ class CanvasGlobal : public engine::Component {
   void showPopupVictory();
   /// Opens the failure popup.
   void showPopupFailure();
+  /// Opens the pause popup.
+  void showPopupPause();
+  /// Opens the buy-hint popup and returns it (nullptr when its template is missing).
+  PopupBuyHint* showPopupBuyHint();
+  /// Opens the one-button dialog filled with the texts; returns its fresh listener.
+  std::shared_ptr<DialogListener> showDialogOneButton(const std::string& title, const std::string& content,
+                                                      const std::string& button);
+  /// Opens the two-button dialog filled with the texts; returns its fresh listener.
+  std::shared_ptr<DialogListener> showDialogTwoButton(const std::string& title, const std::string& content,
+                                                      const std::string& buttonLeft,
+                                                      const std::string& buttonRight);
   /// Shows `message` on the toast for `lifeTime` seconds (after its fade-in, before its fade-out).
   void showToast(const std::string& message, float lifeTime);
   /// Shows `gold` formatted "+#,##0" on the gold toast for 1.5 s.
   void showGoldToast(std::int32_t gold);
-  /// The popup object of `id` (loaded from "Popups/<id>", or a plain panel), activated under
-  /// `globalCanvas`.
-  engine::GameObject& openPopup(std::string_view id, std::string_view title);
+
+  /// Opens popup class T (id: `customId`, or T::CLASS_NAME when empty) under `parent` (the global
+  /// canvas when null): the cached instance when it still exists, else a new one from its template.
+  /// Returns nullptr, logging why, when the template is missing or lacks a T.
+  template <class T>
+  T* openPopupInternal(std::string_view customId = {}, engine::Transform* parent = nullptr);
 
   /// Creates the global canvas in `world` unless one exists; returns the live one.
   static CanvasGlobal& create(engine::World& world);
@@ -81,10 +101,22 @@ class CanvasGlobal : public engine::Component {
   void remapReferences(const engine::ReferenceMap& map) override;
 
  private:
-  engine::Sequence runToast(engine::Handle<engine::CanvasGroup> group, float lifeTime);
-  void showOn(const engine::Handle<engine::CanvasGroup>& group, const engine::Handle<engine::Label>& text,
-              const std::string& message, float lifeTime, engine::SequenceHandle& running);
-
-  engine::SequenceHandle toastRun_;
-  engine::SequenceHandle goldToastRun_;
+  engine::GameObject* cachedOrNew(std::string_view id, engine::Transform& parent);
 };
+
+template <class T>
+T* CanvasGlobal::openPopupInternal(std::string_view customId, engine::Transform* parent) {
+  engine::Transform* under = parent ? parent : (globalCanvas ? globalCanvas.get() : &transform());
+  const std::string_view id = customId.empty() ? std::string_view(T::CLASS_NAME) : customId;
+  engine::GameObject* go = cachedOrNew(id, *under);
+  if (!go) return nullptr;
+  go->transform().setParent(under, engine::KeepWorld::No);
+  go->setActive(true);
+  T* popup = go->getComponent<T>();
+  if (!popup) {
+    engine::logLine("CanvasGlobal: popup \"" + std::string(id) + "\" has no " + std::string(T::CLASS_NAME));
+    return nullptr;
+  }
+  static_cast<Popup*>(popup)->Open();
+  return popup;
+}
