@@ -94,7 +94,7 @@ GameObject& GameScene::createCameraRig(engine::World& world) {
   GameObject& cameraObject = world.createObject("Main Camera", &container.transform());
   cameraObject.setTag("MainCamera");
   cameraObject.transform().setLocalPosition({0, CAMERA_HEIGHT, -CAMERA_BACK});
-  cameraObject.transform().lookAt({0, 0, 0});
+  cameraObject.transform().lookAt({0, 0, CAMERA_AIM_AHEAD});
   auto& camera = cameraObject.addComponent<engine::Camera>();
   camera.fieldOfView = 60;
   camera.farClip = 400;

@@ -28,9 +28,12 @@ class GameScene {
   static constexpr std::string_view NAME = "Game";
   /// Height of the camera above the board: a board of 7 cells across fills the width of a portrait
   /// screen with a margin, and 11 rows fit between the heads-up display and its buttons.
-  static constexpr float CAMERA_HEIGHT = 56.0f;
+  static constexpr float CAMERA_HEIGHT = 68.0f;
   /// Distance of the camera behind the board's centre (toward -z).
-  static constexpr float CAMERA_BACK = 30.0f;
+  static constexpr float CAMERA_BACK = 36.0f;
+  /// How far beyond the board's centre the camera looks, so the board sits a little below the middle
+  /// of the screen, clear of the taller heads-up display at the top.
+  static constexpr float CAMERA_AIM_AHEAD = 3.5f;
   /// Distance of the swipe area in front of the camera.
   static constexpr float SWIPE_AREA_DISTANCE = 3.0f;
 
