@@ -2,7 +2,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBoss.h"
-#include "enemies/EnemyPlaceholderModel.h"
+#include "enemies/models/EnemyModelAssets.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ void attachEnemy(const BoardPiece& piece) {
                              : piece.object.addComponent<Enemy>();
   enemy.level = record.level;
   enemy.starOffset = record.starOffset;
-  enemy.enemyModel.reset(&EnemyPlaceholderModel::create(piece.object, record.kind, record.boss));
+  enemy.enemyModel.reset(&EnemyModelAssets::create(piece.object, record.kind, record.boss));
 }
 
 }  // namespace

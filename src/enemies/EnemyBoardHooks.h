@@ -1,6 +1,7 @@
 #pragma once
 // The board hook of the enemies: it completes each enemy's object with its Enemy (or EnemyBoss)
-// and its model as a board is built.
+// and its model as a board is built; the model is the one the enemy's `kind` names
+// (EnemyModelAssets).
 
 #include "stage/board/BoardHooks.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in look for the enemies until their modelled kinds exist: a body, a head with eyes and
+// A stand-in look for an enemy whose kind has no model of its own: a body, a head with eyes and
 // two horns made of primitives, coloured by kind, with an animator whose states move the body (a
 // bob at rest, a shake of panic, a lunge for each blow, a fall backward at death) and the model
 // component that plays the enemy's actions and their timings.
