@@ -22,6 +22,7 @@
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage/GameScene.h"
+#include "stage/model/CastModelFiles.h"
 
 int main(int argc, char** argv) {
   engine::AppConfig app;
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
     engine::registerDemoScene(world.scenes());
     engine::registerBenchScene(world.scenes());
     engine::registerUiDemoScene(world.scenes());
-    world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension), engine::ModelFile::loader());
+    world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
+                                         engine::ModelFile::loader(&world.resources()));
+    CastModelFiles::registerReaders();
     // Stored state is read once at start-up, in this order.
     HeroHelper::init();
     GameProgress::init();

@@ -168,45 +168,55 @@ std::shared_ptr<AnimatorController> AnimationJson::readController(const nlohmann
 nlohmann::json AnimationJson::writeController(const AnimatorController& controller) {
   nlohmann::json clips = nlohmann::json::object();
   nlohmann::json states = nlohmann::json::array();
+  // Clips are stored by name; two different clips that share a name get numbered keys.
+  std::map<const AnimationClip*, std::string> keyOf;
   for (int i = 0; i < controller.stateCount(); ++i) {
     const AnimatorState& s = controller.state(i);
-    nlohmann::json state = {{"name", s.name}, {"speed", s.speed}};
+    nlohmann::json state = {{"name", s.name}, {"speed", JsonFields::tidy(s.speed)}};
     if (s.clip) {
-      state["clip"] = s.clip->name();
-      if (!clips.contains(s.clip->name())) {
-        nlohmann::json tracks = nlohmann::json::array();
-        for (const AnimationTrack& t : s.clip->tracks()) {
-          nlohmann::json keys = nlohmann::json::array();
-          for (const AnimationKey& k : t.keys()) {
-            nlohmann::json key = {{"time", k.time}};
-            if (t.property() == AnimProperty::Active)
-              key["value"] = k.value.x >= 0.5f;
-            else
-              key["value"] = {k.value.x, k.value.y, k.value.z};
-            if (k.ease != Ease::Linear) key["ease"] = std::string(EaseNames::name(k.ease));
-            keys.push_back(std::move(key));
-          }
-          tracks.push_back(
-              {{"path", t.path()}, {"property", propertyName(t.property())}, {"keys", std::move(keys)}});
-        }
-        nlohmann::json clip = {
-            {"length", s.clip->length()}, {"loop", s.clip->loop()}, {"tracks", std::move(tracks)}};
-        if (!s.clip->events().empty()) {
-          nlohmann::json events = nlohmann::json::array();
-          for (const AnimationEvent& e : s.clip->events())
-            events.push_back({{"time", e.time}, {"name", e.name}});
-          clip["events"] = std::move(events);
-        }
-        clips[s.clip->name()] = std::move(clip);
+      auto known = keyOf.find(s.clip.get());
+      if (known == keyOf.end()) {
+        std::string key = s.clip->name().empty() ? s.name : s.clip->name();
+        for (int n = 2; clips.contains(key); ++n) key = s.clip->name() + std::to_string(n);
+        known = keyOf.emplace(s.clip.get(), key).first;
+        clips[key] = writeClip(*s.clip);
       }
+      state["clip"] = known->second;
     }
     if (!s.next.empty()) state["next"] = s.next;
-    if (s.nextBlend > 0) state["blend"] = s.nextBlend;
+    if (s.nextBlend > 0) state["blend"] = JsonFields::tidy(s.nextBlend);
     states.push_back(std::move(state));
   }
   return {{"defaultState", controller.defaultState()},
           {"clips", std::move(clips)},
           {"states", std::move(states)}};
+}
+
+nlohmann::json AnimationJson::writeClip(const AnimationClip& clip) {
+  nlohmann::json tracks = nlohmann::json::array();
+  for (const AnimationTrack& t : clip.tracks()) {
+    nlohmann::json keys = nlohmann::json::array();
+    for (const AnimationKey& k : t.keys()) {
+      nlohmann::json key = {{"time", JsonFields::tidy(k.time)}};
+      if (t.property() == AnimProperty::Active)
+        key["value"] = k.value.x >= 0.5f;
+      else
+        key["value"] = JsonFields::vec3Json(k.value);
+      if (k.ease != Ease::Linear) key["ease"] = std::string(EaseNames::name(k.ease));
+      keys.push_back(std::move(key));
+    }
+    tracks.push_back(
+        {{"path", t.path()}, {"property", propertyName(t.property())}, {"keys", std::move(keys)}});
+  }
+  nlohmann::json out = {
+      {"length", JsonFields::tidy(clip.length())}, {"loop", clip.loop()}, {"tracks", std::move(tracks)}};
+  if (!clip.events().empty()) {
+    nlohmann::json events = nlohmann::json::array();
+    for (const AnimationEvent& e : clip.events())
+      events.push_back({{"time", JsonFields::tidy(e.time)}, {"name", e.name}});
+    out["events"] = std::move(events);
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ class AnimationJson {
                                                             const std::string& where, std::string& error);
   /// Writes a controller in the form readController reads.
   static nlohmann::json writeController(const AnimatorController& controller);
+  /// Writes one clip in the form of the controller's "clips" entries.
+  static nlohmann::json writeClip(const AnimationClip& clip);
   /// The file name of a property ("position", ...).
   static const char* propertyName(AnimProperty property);
 };

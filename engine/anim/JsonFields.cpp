@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace engine {
 
@@ -124,6 +126,14 @@ Color JsonFields::color(std::string_view key, Color fallback) {
       if (s.size() == 7) return Color::hex(value);
       return Color::hex(value >> 8, static_cast<float>(value & 0xff) / 255.0f);
     }
+  } else if (v->is_array() && v->size() == 2 && (*v)[0].is_string() && (*v)[1].is_number()) {
+    const std::string s = (*v)[0].get<std::string>();
+    const bool hexDigits = s.size() == 7 && std::all_of(s.begin() + 1, s.end(), [](char c) {
+                             return std::isxdigit(static_cast<unsigned char>(c));
+                           });
+    if (s.starts_with('#') && hexDigits)
+      return Color::hex(static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16)),
+                        (*v)[1].get<float>());
   } else if (v->is_array() && (v->size() == 3 || v->size() == 4) &&
              std::all_of(v->begin(), v->end(), [](const nlohmann::json& c) { return c.is_number(); })) {
     const auto& a = *v;
@@ -132,6 +142,42 @@ Color JsonFields::color(std::string_view key, Color fallback) {
   }
   fail(quoted(key, " must be a colour such as \"#ff8800\" or [1, 0.5, 0]"));
   return fallback;
+}
+
+double JsonFields::tidy(float value) {
+  if (!std::isfinite(value)) return 0.0;
+  if (value == 0.0f) return 0.0;  // no "-0"
+  // Six significant digits: the sums and products of the builders (0.79999995) read as meant (0.8).
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  double out = 0;
+  std::from_chars(buffer, result.ptr, out);
+  return out;
+}
+
+nlohmann::json JsonFields::vec3Json(Vec3 value) {
+  return nlohmann::json::array({tidy(value.x), tidy(value.y), tidy(value.z)});
+}
+
+nlohmann::json JsonFields::colorJson(Color value) {
+  auto byteOf = [](float channel, int& out) {
+    const long n = std::lround(channel * 255.0f);
+    if (n < 0 || n > 255 || static_cast<float>(n) / 255.0f != channel) return false;
+    out = static_cast<int>(n);
+    return true;
+  };
+  int r = 0, g = 0, b = 0, a = 0;
+  if (byteOf(value.r, r) && byteOf(value.g, g) && byteOf(value.b, b)) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", r, g, b);
+    if (value.a == 1.0f) return std::string(hex);
+    if (byteOf(value.a, a)) {
+      std::snprintf(hex, sizeof hex, "#%02x%02x%02x%02x", r, g, b, a);
+      return std::string(hex);
+    }
+    return nlohmann::json::array({std::string(hex), tidy(value.a)});
+  }
+  return nlohmann::json::array({tidy(value.r), tidy(value.g), tidy(value.b), tidy(value.a)});
 }
 
 const nlohmann::json* JsonFields::array(std::string_view key, bool required) {

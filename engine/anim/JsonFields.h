@@ -46,7 +46,8 @@ class JsonFields {
   std::string text(std::string_view key, std::string fallback = {});
   /// Three numbers [x, y, z], or `fallback` when absent.
   Vec3 vec3(std::string_view key, Vec3 fallback);
-  /// "#rrggbb", "#rrggbbaa" or [r, g, b] / [r, g, b, a] in 0..1, or `fallback` when absent.
+  /// "#rrggbb", "#rrggbbaa", ["#rrggbb", alpha] or [r, g, b] / [r, g, b, a] in 0..1, or `fallback`
+  /// when absent.
   Color color(std::string_view key, Color fallback);
   /// The array under `key` (nullptr, and a problem when `required`, if it is absent or not an array).
   const nlohmann::json* array(std::string_view key, bool required = false);
@@ -57,6 +58,14 @@ class JsonFields {
 
   /// Reads three numbers from a JSON value; false when it is not such an array.
   static bool toVec3(const nlohmann::json& value, Vec3& out);
+
+  /// `value` to six significant digits, so that written files stay tidy.
+  static double tidy(float value);
+  /// [x, y, z] with tidy numbers.
+  static nlohmann::json vec3Json(Vec3 value);
+  /// The form color() reads back as exactly `value`: "#rrggbb" (or with alpha) when the channels
+  /// are whole 255ths, ["#rrggbb", alpha] when only the alpha is not, else four numbers.
+  static nlohmann::json colorJson(Color value);
 
  private:
   const nlohmann::json& value_;

@@ -212,7 +212,7 @@ TEST(AnimModelFile, GameComponentTypesAreReadByTheirRegisteredReaders) {
     int count = 0;
   };
   ModelFile::registerComponent(
-      "Stars", [](GameObject& go, const nlohmann::json& settings, const ModelData&, std::string& error) {
+      "Stars", [](GameObject& go, const nlohmann::json& settings, ModelReadContext&, std::string& error) {
         JsonFields f(settings, "");
         f.allowOnly({"count"});
         const int count = f.integer("count", 1);
@@ -266,4 +266,78 @@ TEST(AnimModelFile, ModelFilesLoadAsResources) {
   world.stepFrames(15);
   EXPECT_GT(hero.transform().find("Body")->localPosition().y, 1.0f);
   std::filesystem::remove_all(root);
+}
+
+namespace {
+
+// A component that refers to another part of its model, for the fix-up and writer tests.
+struct Pointer : Component {
+  ENGINE_COMPONENT(Pointer)
+ public:
+  Handle<GameObject> target;
+};
+
+struct Unwritable : Component {
+  ENGINE_COMPONENT(Unwritable)
+};
+
+}  // namespace
+
+TEST(AnimModelFile, ReferencesToLaterPartsResolveOnceTheTreeExistsAndWriteBackAsPaths) {
+  ModelFile::registerComponent("Pointer", [](GameObject& go, const nlohmann::json& settings,
+                                             ModelReadContext& context, std::string&) {
+    auto& p = go.addComponent<Pointer>();
+    const std::string path = settings.value("target", "");
+    context.later([&context, &p, path](std::string& error) {
+      GameObject* part = context.part(path);
+      if (!part) error = "no part '" + path + "'";
+      p.target.reset(part);
+      return part != nullptr;
+    });
+    return true;
+  });
+  ModelFile::registerWriter<Pointer>(
+      "Pointer", [](const Pointer& p, nlohmann::json& settings, ModelWriteContext& context, std::string& error) {
+        const auto path = context.pathOf(*p.target);
+        if (!path) error = "the target is outside the model";
+        if (path) settings["target"] = *path;
+        return path.has_value();
+      });
+  // The root's component points at a part built after it.
+  std::string error;
+  auto model = ModelFile::parse(knightWith("\"components\": [ { \"type\": \"Animator\", \"controller\": "
+                                           "\"knight\" },\n                    { \"type\": \"AudioSource\", "
+                                           "\"clip\": \"sword_swing\", \"volume\": 0.8 } ],",
+                                           "\"components\": [ { \"type\": \"Pointer\", \"target\": "
+                                           "\"Body/ArmR/Sword\" }, { \"type\": \"Animator\", \"controller\": "
+                                           "\"knight\" } ],"),
+                                "knight.model", error);
+  ASSERT_TRUE(model) << error;
+  auto tree = ModelFile::build(*model, "knight.model", error);
+  ASSERT_TRUE(tree) << error;
+  auto* pointer = tree->getComponent<Pointer>();
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(pointer->target.get(), &tree->transform().find("Body/ArmR/Sword")->gameObject());
+
+  auto captured = ModelFile::capture(*tree, {"knight", {}}, error);
+  ASSERT_TRUE(captured) << error;
+  ASSERT_EQ(captured->root.components.size(), 2u);
+  EXPECT_EQ(captured->root.components[0].type, "Pointer");
+  EXPECT_EQ(captured->root.components[0].settings["target"], "Body/ArmR/Sword");
+  EXPECT_EQ(captured->root.components[1].settings["controller"], "knight");
+  EXPECT_EQ(captured->controllers.count("knight"), 1u);
+  auto reread = ModelFile::parse(ModelFile::write(*captured), "again.model", error);
+  ASSERT_TRUE(reread) << error;
+  EXPECT_EQ(ModelFile::toJson(*reread), ModelFile::toJson(*captured));
+
+  // A reference to a part that is not there names the file, the part and the component.
+  model->root.components[0].settings["target"] = "Body/ArmL";
+  EXPECT_EQ(ModelFile::build(*model, "knight.model", error), nullptr);
+  EXPECT_NE(error.find("knight.model: Knight: Pointer: no part 'Body/ArmL'"), std::string::npos) << error;
+
+  // A component without a writer cannot be captured, and the place says which part holds it.
+  tree->transform().find("Body")->gameObject().addComponent<Unwritable>();
+  EXPECT_FALSE(ModelFile::capture(*tree, {}, error));
+  EXPECT_NE(error.find("Knight/Body: no writer for component class"), std::string::npos) << error;
+  ModelFile::unregisterComponent("Pointer");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A world for the cast tests: a mixer driven by the null audio device (so playback positions move
-// with the frames), the hero and enemy model templates registered, and helpers that place a copy of
-// a model and step to a moment.
+// with the frames), the hero and enemy model files readable and the projectiles registered, and
+// helpers that place a copy of a model and step to a moment.
 
 #include <cmath>
 #include <string>
