@@ -113,14 +113,17 @@ struct ScreenBox {
 };
 
 // Where the board's outer box, from the bottom of its ground to the top of its walls, lands on the
-// screen, in fractions of the canvas.
+// screen, in fractions of the canvas, once the camera rig is back at rest over it: the rig may be
+// away in the middle of the pan between two stages.
 ScreenBox boardOnScreen(const engine::Camera& camera, engine::Vec2 size) {
   ScreenBox box;
   const engine::Vec2 pixels = camera.pixelSize();
+  const engine::Transform* rig = camera.transform().parent();
+  const engine::Vec3 away = rig ? rig->position() : engine::Vec3{};
   for (float x : {-size.x / 2, size.x / 2})
     for (float z : {-size.y / 2, size.y / 2})
       for (float y : {-BoardBuilder::GROUND_DEPTH, BoardBuilder::WALL_HEIGHT}) {
-        const engine::Vec3 p = camera.worldToScreenPoint({x, y, z});
+        const engine::Vec3 p = camera.worldToScreenPoint(away + engine::Vec3{x, y, z});
         box.left = std::min(box.left, p.x / pixels.x);
         box.right = std::max(box.right, p.x / pixels.x);
         box.bottom = std::min(box.bottom, p.y / pixels.y);

@@ -48,9 +48,11 @@ class StageFraming : public ::testing::Test {
  protected:
   StageFraming() {
     world.setScreenSize({kWidth, kHeight});
-    camera = GameScene::createCameraRig(world).getComponentInChildren<engine::Camera>();
+    rig = &GameScene::createCameraRig(world);
+    camera = rig->getComponentInChildren<engine::Camera>();
   }
   engine::World world;
+  engine::GameObject* rig = nullptr;
   engine::Camera* camera = nullptr;
 };
 
@@ -108,6 +110,17 @@ TEST_F(StageFraming, ASmallBoardIsBroughtCloserButNoCloserThanTheLimit) {
 
   GameScene::frameBoard(*camera, {30 * cell, 40 * cell});
   EXPECT_NEAR(factor(), GameScene::FARTHEST_FRAMING, 1e-4f) << "a huge board stops at the farthest framing";
+}
+
+TEST_F(StageFraming, ABoardLoadedDuringThePanIsFramedForTheRigAtRest) {
+  const engine::Vec2 size{6 * StageMap::CELL_SIZE, 8 * StageMap::CELL_SIZE};
+  GameScene::frameBoard(*camera, size);
+  const engine::Vec3 atRest = camera->transform().localPosition();
+  GameScene::frameBoard(*camera, {7 * StageMap::CELL_SIZE, 11 * StageMap::CELL_SIZE});
+  // The next board arrives while the rig is panned away to one side.
+  rig->transform().setPosition({100, 0, 0});
+  GameScene::frameBoard(*camera, size);
+  EXPECT_NEAR((camera->transform().localPosition() - atRest).length(), 0.0f, 1e-3f);
 }
 
 }  // namespace
