@@ -1,4 +1,5 @@
 #include "stage/GameManager.h"
+#include "stage/GameScene.h"
 
 #include <algorithm>
 #include <string>
@@ -122,6 +123,8 @@ bool GameManager::setupStageMap() {
   engine::Camera* camera =
       cameraContainer ? cameraContainer->gameObject().getComponentInChildren<engine::Camera>() : nullptr;
   if (camera) {
+    // The board arrives out of sight (the pan brings it in), so the framing can change at once.
+    GameScene::frameBoard(*camera, stageMap_->size);
     engine::killTweensOf(camera);
     engine::tweenColor([camera] { return camera->backgroundColor; },
                        [camera](engine::Color c) { camera->backgroundColor = c; }, stageMap_->backgroundColor,

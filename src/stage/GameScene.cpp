@@ -1,5 +1,7 @@
 #include "stage/GameScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "enemies/EnemyBoardHooks.h"
@@ -20,6 +22,8 @@
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
+#include "stage/StageMap.h"
+#include "stage/board/BoardBuilder.h"
 #include "stage/MovingMarker.h"
 #include "stage/StageBoardHooks.h"
 #include "stage/StagePrefabs.h"
@@ -99,6 +103,74 @@ GameObject& GameScene::createCameraRig(engine::World& world) {
   camera.fieldOfView = 60;
   camera.farClip = 400;
   return container;
+}
+
+namespace {
+
+struct ScreenBox {
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  float middle() const { return (bottom + top) * 0.5f; }
+};
+
+// Where the board's outer box, from the bottom of its ground to the top of its walls, lands on the
+// screen, in fractions of the canvas, once the camera rig is back at rest over it: the rig may be
+// away in the middle of the pan between two stages.
+ScreenBox boardOnScreen(const engine::Camera& camera, engine::Vec2 size) {
+  ScreenBox box;
+  const engine::Vec2 pixels = camera.pixelSize();
+  const engine::Transform* rig = camera.transform().parent();
+  const engine::Vec3 away = rig ? rig->position() : engine::Vec3{};
+  for (float x : {-size.x / 2, size.x / 2})
+    for (float z : {-size.y / 2, size.y / 2})
+      for (float y : {-BoardBuilder::GROUND_DEPTH, BoardBuilder::WALL_HEIGHT}) {
+        const engine::Vec3 p = camera.worldToScreenPoint(away + engine::Vec3{x, y, z});
+        box.left = std::min(box.left, p.x / pixels.x);
+        box.right = std::max(box.right, p.x / pixels.x);
+        box.bottom = std::min(box.bottom, p.y / pixels.y);
+        box.top = std::max(box.top, p.y / pixels.y);
+      }
+  return box;
+}
+
+}  // namespace
+
+void GameScene::frameBoard(engine::Camera& camera, engine::Vec2 boardSize) {
+  const engine::Vec3 aim{0, 0, CAMERA_AIM_AHEAD};
+  const engine::Vec3 farthest{0, CAMERA_HEIGHT, -CAMERA_BACK};
+  float shift = 0;  // along z, which moves the board up or down the screen
+  float factor = 1;
+  const auto place = [&](float f, float z) {
+    camera.transform().setLocalPosition(aim + (farthest - aim) * f + engine::Vec3{0, 0, z});
+  };
+  const auto fits = [&](float f) {
+    place(f, shift);
+    const ScreenBox b = boardOnScreen(camera, boardSize);
+    return b.left >= PLAY_BAND_LEFT && b.right <= PLAY_BAND_RIGHT && b.bottom >= PLAY_BAND_BOTTOM &&
+           b.top <= PLAY_BAND_TOP;
+  };
+  // The closest distance at which the board fits, with the current shift.
+  const auto closestFit = [&] {
+    float lo = CLOSEST_FRAMING, hi = FARTHEST_FRAMING;
+    if (fits(lo)) return lo;
+    for (int i = 0; i < 24; ++i) {
+      const float mid = (lo + hi) * 0.5f;
+      (fits(mid) ? hi : lo) = mid;
+    }
+    return hi;
+  };
+  // Closing in along the line of sight grows the board without turning the view; a shift along z
+  // then centres it. The two barely interact, so a few rounds settle both; the last fit comes after
+  // the last shift, so the board always fits.
+  for (int round = 0; round < 3; ++round) {
+    factor = closestFit();
+    place(factor, shift);
+    const float middle = boardOnScreen(camera, boardSize).middle();
+    place(factor, shift + 1);
+    const float perUnit = boardOnScreen(camera, boardSize).middle() - middle;
+    if (std::abs(perUnit) > 1e-6f) shift += ((PLAY_BAND_BOTTOM + PLAY_BAND_TOP) * 0.5f - middle) / perUnit;
+  }
+  factor = closestFit();
+  place(factor, shift);
 }
 
 GameInput& GameScene::createSwipeArea(engine::Camera& camera) {

@@ -34,6 +34,13 @@ class GameScene {
   /// How far beyond the board's centre the camera looks, so the board sits a little below the middle
   /// of the screen, clear of the taller heads-up display at the top.
   static constexpr float CAMERA_AIM_AHEAD = 3.5f;
+  /// The band of the screen a board is framed in, as fractions of the canvas from its bottom-left
+  /// corner: above the message plate and the buttons, below the timer, the banner, the progress bar
+  /// and the swipe tutorial's caption.
+  static constexpr float PLAY_BAND_LEFT = 0.02f, PLAY_BAND_RIGHT = 0.98f;
+  static constexpr float PLAY_BAND_BOTTOM = 0.22f, PLAY_BAND_TOP = 0.69f;
+  /// The nearest and farthest the camera may come to a board, as factors of the distance above.
+  static constexpr float CLOSEST_FRAMING = 0.7f, FARTHEST_FRAMING = 1.3f;
   /// Distance of the swipe area in front of the camera.
   static constexpr float SWIPE_AREA_DISTANCE = 3.0f;
 
@@ -58,6 +65,10 @@ class GameScene {
   static void install(engine::World& world, Config config);
   /// install() with the default configuration (the player's progress, no music).
   static void install(engine::World& world);
+  /// Places the main camera, keeping its angle, as close to a board of `boardSize` world units (the
+  /// grid centred on the origin) as lets the whole board fit the play band, and centres the board in
+  /// the band. It comes no closer than CLOSEST_FRAMING and goes no farther than FARTHEST_FRAMING.
+  static void frameBoard(engine::Camera& camera, engine::Vec2 boardSize);
   /// The board hooks of every piece kind that stage play completes.
   static BoardHooks boardHooks();
   /// Builds the scene's objects in `world` now (what loading "Game" runs).

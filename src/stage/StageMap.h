@@ -27,6 +27,9 @@ class StageMap : public engine::Component {
   std::int32_t duration = 0;
   /// Text of the heads-up display's message label while this board is on screen (may be empty).
   std::string message;
+  /// The grid's extent in world units: x across the board, y from bottom to top (its z extent).
+  /// The grid is centred on the board's origin.
+  engine::Vec2 size{0, 0};
 
   /// True when |a - b| < 0.5.
   static bool isSamePoint(float a, float b);

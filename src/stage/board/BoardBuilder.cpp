@@ -54,6 +54,8 @@ BuiltBoard BoardBuilder::build(const BoardData& board, const BoardHooks& hooks) 
   stageMap.duration = board.duration;
   stageMap.message = board.message;
   stageMap.backgroundColor = board.backgroundColor;
+  stageMap.size = {static_cast<float>(board.width) * StageMap::CELL_SIZE,
+                   static_cast<float>(board.height) * StageMap::CELL_SIZE};
 
   GameObject& ground = child(root, "Ground");
   stageMap.groundBlockContainer.reset(&ground.transform());

@@ -1,0 +1,262 @@
+// The moments of stage play drawn by the real back end: a plan shown while the finger is down, a
+// sword fight, an arrow in flight and the charge it provokes, a fall into the water and a lever
+// pulled open. Each moment is reached by swiping on a fixture board, checked in the game's state
+// and written as a picture (kept in $STAGE_SHOTS when it is set, so that a person can look at them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/AppRunner.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageFile.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "enemies/Enemy.h"
+#include "progress/GameProgress.h"
+#include "progress/HeroHelper.h"
+#include "progress/wallets/DiamondHelper.h"
+#include "progress/wallets/GoldHelper.h"
+#include "progress/wallets/HintHelper.h"
+#include "stage/Arrow.h"
+#include "stage/GameManager.h"
+#include "stage/GameScene.h"
+#include "stage/Hero.h"
+#include "stage/levers/LeverPlane.h"
+#include "stage/levers/LeverSwitcher.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class StageMoments : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+
+  StageMoments() {
+    const char* keep = std::getenv("STAGE_SHOTS");
+    keepShots = keep && *keep;
+    const std::string tag = std::to_string(::getpid());
+    shots = keepShots ? std::filesystem::path(keep)
+                      : std::filesystem::temp_directory_path() / ("stage-moments-" + tag);
+    assets = std::filesystem::temp_directory_path() / ("stage-moments-assets-" + tag);
+    std::filesystem::create_directories(shots);
+    std::filesystem::create_directories(assets / "Levels");
+  }
+  ~StageMoments() override {
+    runner.reset();
+    world.reset();
+    if (!keepShots) std::filesystem::remove_all(shots);
+    std::filesystem::remove_all(assets);
+  }
+
+  // The game scene on the fixture board `fixture` (played as stage 203) in a real window.
+  bool start(const std::string& fixture, std::vector<WeaponType> weapons = {WeaponType::Sword}) {
+    std::ofstream(assets / "Levels" / "203.board")
+        << readFile(std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/" + fixture + ".board");
+    engine::setLogQuiet(true);
+    engine::WorldConfig config;
+    config.assetRoot = assets.string();
+    world = std::make_unique<engine::World>(config);
+    engine::WindowSettings window;
+    window.width = keepShots ? 1080 : 540;
+    window.height = keepShots ? 1920 : 960;
+    window.vsync = false;
+    if (!platform.open(window)) {
+      error = platform.error();
+      return false;
+    }
+    world->setScreenSize(platform.canvasSize());
+    GameProgress::init();
+    HeroHelper::init();
+    GoldHelper::initGolds();
+    DiamondHelper::initDiamonds();
+    HintHelper::init();
+    GameScene::Config game;
+    game.withSound = false;
+    game.testLevel = true;
+    game.levelToTest = 203;
+    game.weaponsToTest = std::move(weapons);
+    GameScene::install(*world, game);
+    world->scenes().loadScene("Game");
+    engine::RunOptions options;
+    options.fixedStep = true;
+    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
+    frames(200);  // past the chapter banner and the swipe tutorial's first show
+    return GameManager::instance != nullptr && Hero::instance != nullptr;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) runner->frame();
+  }
+  // Runs frames until `done` holds, at most `seconds` of game time; true when it holds.
+  bool framesUntil(const std::function<bool()>& done, float seconds = 5) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      runner->frame();
+    }
+    return done();
+  }
+
+  engine::Vec2 centre() const { return world->screenSize() * 0.5f; }
+  engine::Vec2 drag(engine::Vec2 direction) const { return direction * (world->screenSize().x * 0.3f); }
+  // Presses in the middle of the play area and drags toward `direction` (y up), holding the finger.
+  void hold(engine::Vec2 direction) {
+    world->input().injectPointerDown(centre());
+    frames(1);
+    finger = centre() + drag(direction);
+    world->input().injectPointerMove(finger);
+    frames(2);
+  }
+  void release() {
+    world->input().injectPointerUp(finger);
+    frames(1);
+  }
+  void swipe(engine::Vec2 direction) {
+    hold(direction);
+    release();
+  }
+  // Swipes and waits until the hero stands still again.
+  bool swipeAndSettle(engine::Vec2 direction) {
+    swipe(direction);
+    return framesUntil([] { return Hero::instance && Hero::instance->heroState == HeroState::Idle; });
+  }
+
+  // Writes the last frame drawn as `name`.png and keeps its pixels.
+  bool shoot(const std::string& name) {
+    image = platform.readCanvas();
+    if (image.empty()) return false;
+    std::string why;
+    return engine::writePng((shots / (name + ".png")).string(), image, why);
+  }
+  // How many pixels differ between two pictures of the same size.
+  static int changedPixels(const engine::Image& a, const engine::Image& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        const engine::Color p = a.at(x, y), q = b.at(x, y);
+        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f) ++changed;
+      }
+    return changed;
+  }
+
+  template <class T>
+  std::vector<T*> all() const {
+    std::vector<T*> out;
+    for (engine::GameObject* go : world->allObjects())
+      if (T* c = go->getComponent<T>(); c && go->activeInHierarchy()) out.push_back(c);
+    return out;
+  }
+  Enemy* liveEnemy() const {
+    for (Enemy* e : all<Enemy>())
+      if (e->isAlive) return e;
+    return nullptr;
+  }
+
+  static constexpr engine::Vec2 kRight{1, 0}, kLeft{-1, 0}, kUp{0, 1}, kDown{0, -1};
+
+  bool keepShots = false;
+  std::filesystem::path shots, assets;
+  std::unique_ptr<engine::World> world;
+  engine::SdlPlatform platform;
+  std::unique_ptr<engine::AppRunner> runner;
+  engine::Image image;
+  engine::Vec2 finger;
+  std::string error;
+};
+
+TEST_F(StageMoments, ThePlanShowsWhileTheFingerIsDownAndTheSwordFightFollows) {
+  ASSERT_TRUE(start("walls")) << error;
+  ASSERT_TRUE(shoot("walls_start"));
+  const engine::Image before = image;
+  hold(kUp);
+  frames(10);
+  ASSERT_TRUE(shoot("plan_up"));
+  EXPECT_EQ(Hero::instance->movingDirection, MovingDirection::Up);
+  EXPECT_GT(changedPixels(before, image), 200) << "the marker is drawn over the board";
+  release();
+  ASSERT_TRUE(framesUntil([] { return Hero::instance->heroState == HeroState::Idle; }));
+  ASSERT_TRUE(swipeAndSettle(kRight));
+  ASSERT_TRUE(swipeAndSettle(kDown));
+  Enemy* enemy = liveEnemy();
+  ASSERT_NE(enemy, nullptr);
+  swipe(kRight);
+  for (int i = 1; i <= 4; ++i) {  // the step up to the enemy, the swing and the blow
+    frames(8);
+    ASSERT_TRUE(shoot("sword_" + std::to_string(i)));
+  }
+  ASSERT_TRUE(framesUntil([&] { return !enemy->isAlive; }));
+  frames(20);
+  ASSERT_TRUE(shoot("sword_kill"));
+  EXPECT_EQ(liveEnemy(), nullptr);
+}
+
+TEST_F(StageMoments, AnArrowProvokesAChargeThatEndsInTheWater) {
+  ASSERT_TRUE(start("charge")) << error;
+  ASSERT_TRUE(swipeAndSettle(kRight));  // onto the bow
+  ASSERT_EQ(GameManager::instance->currentWeapon(), WeaponType::Bow);
+  Enemy* orc = liveEnemy();
+  ASSERT_NE(orc, nullptr);
+  const float orcStart = orc->transform().position().x;
+  swipe(kRight);
+  ASSERT_TRUE(framesUntil([&] { return !all<Arrow>().empty() && !all<Arrow>().front()->hasCollided; }))
+      << "the arrow leaves the bow";
+  frames(6);
+  ASSERT_TRUE(shoot("arrow_flight"));
+  ASSERT_TRUE(framesUntil([&] { return orc->transform().position().x < orcStart - 3; }))
+      << "the orc charges back along the row";
+  ASSERT_TRUE(shoot("charge"));
+  ASSERT_TRUE(framesUntil([&] { return !orc->isAlive; }));
+  // It fell at the hole, three cells short of where it stood (the orc is gone once it has fallen).
+  EXPECT_LT(orc->transform().position().x, orcStart - 12);
+  frames(8);
+  ASSERT_TRUE(shoot("charge_fall_splash"));
+}
+
+TEST_F(StageMoments, TheHeroFallsIntoTheWater) {
+  ASSERT_TRUE(start("walls")) << error;
+  Hero& hero = *Hero::instance;
+  swipe(kRight);  // straight into the hole next to the start
+  // The hero drops out of sight where the hole is and the splash takes its place.
+  ASSERT_TRUE(framesUntil([&] { return !hero.gameObject().activeInHierarchy(); }));
+  frames(6);
+  ASSERT_TRUE(shoot("hero_fall"));
+  EXPECT_TRUE(framesUntil([] { return GameManager::instance->hasOutcome(); }, 6));
+  EXPECT_FALSE(GameManager::instance->isDefeatedAllEnemies()) << "the fall loses the stage";
+}
+
+TEST_F(StageMoments, ALeverPulledAndTheTrapdoorItOpens) {
+  ASSERT_TRUE(start("levers")) << error;
+  ASSERT_TRUE(swipeAndSettle(kDown));  // onto lever Q
+  frames(20);
+  ASSERT_TRUE(shoot("lever_pulled"));
+  int on = 0;
+  for (LeverSwitcher* lever : all<LeverSwitcher>()) on += lever->turnedOn() ? 1 : 0;
+  EXPECT_EQ(on, 1);
+  Enemy* guard = nullptr;
+  for (Enemy* e : all<Enemy>())
+    if (e->level == 5) guard = e;
+  ASSERT_NE(guard, nullptr);
+  swipe(kDown);  // onto lever M: both of the trapdoor's levers are pulled
+  ASSERT_TRUE(framesUntil([&] { return !guard->isAlive; }));
+  frames(10);
+  ASSERT_TRUE(shoot("trapdoor_open"));
+}
+
+}  // namespace
