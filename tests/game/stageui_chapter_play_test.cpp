@@ -32,6 +32,7 @@
 #include "stage_ui/PopupPause.h"
 #include "stage_ui/PopupVictory.h"
 #include "stageui_support.h"
+#include "support/CastAssets.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ class ChapterPlayTest : public ::testing::Test {
   ChapterPlayTest() {
     root = std::filesystem::temp_directory_path() / ("stageui-chapter-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Levels");
+    testsupport::addCastTo(root);
     for (const auto& [index, name] : kLevels) {
       std::string text = gametest::readFixture("boards/" + name + ".board");
       if (index == 201)

@@ -32,6 +32,7 @@
 #include "stage/Hero.h"
 #include "stage/levers/LeverPlane.h"
 #include "stage/levers/LeverSwitcher.h"
+#include "support/CastAssets.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ class StageMoments : public ::testing::Test {
     assets = std::filesystem::temp_directory_path() / ("stage-moments-assets-" + tag);
     std::filesystem::create_directories(shots);
     std::filesystem::create_directories(assets / "Levels");
+    testsupport::addCastTo(assets);
   }
   ~StageMoments() override {
     runner.reset();

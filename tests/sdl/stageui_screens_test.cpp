@@ -36,6 +36,7 @@
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupPause.h"
 #include "stage_ui/PopupVictory.h"
+#include "support/CastAssets.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ class StageUiScreens : public ::testing::Test {
     assets = std::filesystem::temp_directory_path() / ("stageui-assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(shots);
     std::filesystem::create_directories(assets / "Levels");
+    testsupport::addCastTo(assets);
     const std::string board = readFile(std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/walls.board");
     for (const char* index : {"101", "203"})
       std::ofstream(assets / "Levels" / (std::string(index) + ".board")) << board;
