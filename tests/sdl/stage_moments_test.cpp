@@ -2,111 +2,37 @@
 // sword fight, an arrow in flight and the charge it provokes, a fall into the water and a lever
 // pulled open. Each moment is reached by swiping on a fixture board, checked in the game's state
 // and written as a picture (kept in $STAGE_SHOTS when it is set, so that a person can look at them).
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cmath>
 #include <functional>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include <unistd.h>
-
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/platform/AppRunner.h"
-#include "engine/render/Image.h"
-#include "engine/render/ImageFile.h"
-#include "engine/sdl/SdlPlatform.h"
+#include "GameWindowTest.h"
 #include "enemies/Enemy.h"
-#include "progress/GameProgress.h"
-#include "progress/HeroHelper.h"
-#include "progress/wallets/DiamondHelper.h"
-#include "progress/wallets/GoldHelper.h"
-#include "progress/wallets/HintHelper.h"
 #include "stage/Arrow.h"
 #include "stage/GameManager.h"
-#include "stage/GameScene.h"
 #include "stage/Hero.h"
-#include "stage/levers/LeverPlane.h"
 #include "stage/levers/LeverSwitcher.h"
-#include "support/CastAssets.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-class StageMoments : public ::testing::Test {
+class StageMoments : public GameWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-  }
+  StageMoments() : GameWindowTest("STAGE_SHOTS", "stage-moments") {}
 
-  StageMoments() {
-    const char* keep = std::getenv("STAGE_SHOTS");
-    keepShots = keep && *keep;
-    const std::string tag = std::to_string(::getpid());
-    shots = keepShots ? std::filesystem::path(keep)
-                      : std::filesystem::temp_directory_path() / ("stage-moments-" + tag);
-    assets = std::filesystem::temp_directory_path() / ("stage-moments-assets-" + tag);
-    std::filesystem::create_directories(shots);
-    std::filesystem::create_directories(assets / "Levels");
-    testsupport::addCastTo(assets);
-  }
-  ~StageMoments() override {
-    runner.reset();
-    world.reset();
-    if (!keepShots) std::filesystem::remove_all(shots);
-    std::filesystem::remove_all(assets);
-  }
-
-  // The game scene on the fixture board `fixture` (played as stage 203) in a real window.
+  // The game scene on the fixture board `fixture` (played as stage 203), past the chapter banner.
   bool start(const std::string& fixture, std::vector<WeaponType> weapons = {WeaponType::Sword}) {
-    std::ofstream(assets / "Levels" / "203.board")
-        << readFile(std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/" + fixture + ".board");
-    engine::setLogQuiet(true);
-    engine::WorldConfig config;
-    config.assetRoot = assets.string();
-    world = std::make_unique<engine::World>(config);
-    engine::WindowSettings window;
-    window.width = keepShots ? 1080 : 540;
-    window.height = keepShots ? 1920 : 960;
-    window.vsync = false;
-    if (!platform.open(window)) {
-      error = platform.error();
-      return false;
-    }
-    world->setScreenSize(platform.canvasSize());
-    GameProgress::init();
-    HeroHelper::init();
-    GoldHelper::initGolds();
-    DiamondHelper::initDiamonds();
-    HintHelper::init();
+    writeBoard("203", fixture);
     GameScene::Config game;
     game.withSound = false;
     game.testLevel = true;
     game.levelToTest = 203;
     game.weaponsToTest = std::move(weapons);
-    GameScene::install(*world, game);
-    world->scenes().loadScene("Game");
-    engine::RunOptions options;
-    options.fixedStep = true;
-    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
-    frames(200);  // past the chapter banner and the swipe tutorial's first show
+    if (!openGame(game, [] {})) return false;
+    frames(200);
     return GameManager::instance != nullptr && Hero::instance != nullptr;
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) runner->frame();
-  }
   // Runs frames until `done` holds, at most `seconds` of game time; true when it holds.
   bool framesUntil(const std::function<bool()>& done, float seconds = 5) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -140,13 +66,6 @@ class StageMoments : public ::testing::Test {
     return framesUntil([] { return Hero::instance && Hero::instance->heroState == HeroState::Idle; });
   }
 
-  // Writes the last frame drawn as `name`.png and keeps its pixels.
-  bool shoot(const std::string& name) {
-    image = platform.readCanvas();
-    if (image.empty()) return false;
-    std::string why;
-    return engine::writePng((shots / (name + ".png")).string(), image, why);
-  }
   // How many pixels differ between two pictures of the same size.
   static int changedPixels(const engine::Image& a, const engine::Image& b) {
     int changed = 0;
@@ -173,14 +92,7 @@ class StageMoments : public ::testing::Test {
 
   static constexpr engine::Vec2 kRight{1, 0}, kLeft{-1, 0}, kUp{0, 1}, kDown{0, -1};
 
-  bool keepShots = false;
-  std::filesystem::path shots, assets;
-  std::unique_ptr<engine::World> world;
-  engine::SdlPlatform platform;
-  std::unique_ptr<engine::AppRunner> runner;
-  engine::Image image;
   engine::Vec2 finger;
-  std::string error;
 };
 
 TEST_F(StageMoments, ThePlanShowsWhileTheFingerIsDownAndTheSwordFightFollows) {

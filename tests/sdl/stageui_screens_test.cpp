@@ -3,131 +3,44 @@
 // display during play (with the chapter banner and the swipe tutorial), each stage popup, a dialog
 // and the toasts. Every screen is written as a picture (kept in $STAGEUI_SHOTS when it is set, so
 // that a person can look at them) and checked where its main parts must be.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/platform/AppRunner.h"
-#include "engine/render/Image.h"
-#include "engine/render/ImageFile.h"
-#include "engine/sdl/SdlPlatform.h"
+#include "GameWindowTest.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/GameProgress.h"
-#include "progress/HeroHelper.h"
-#include "progress/wallets/DiamondHelper.h"
-#include "progress/wallets/GoldHelper.h"
-#include "progress/wallets/HintHelper.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/popups/DialogHelper.h"
 #include "stage/GameManager.h"
-#include "stage/GameScene.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/PopupBuyHint.h"
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupPause.h"
 #include "stage_ui/PopupVictory.h"
-#include "support/CastAssets.h"
 
 namespace {
-
-// The design size when the pictures are kept for a person to look at; half of it otherwise, which
-// draws the same layout four times faster.
-constexpr int kDesignWidth = 1080;
-constexpr int kDesignHeight = 1920;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 struct Rgb {
   int r, g, b;
 };
 
-class StageUiScreens : public ::testing::Test {
+class StageUiScreens : public GameWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  StageUiScreens() : GameWindowTest("STAGEUI_SHOTS", "stageui") {
+    for (const char* index : {"101", "203"}) writeBoard(index, "walls");
   }
 
-  StageUiScreens() {
-    const char* keep = std::getenv("STAGEUI_SHOTS");
-    keepShots = keep && *keep;
-    shots = keepShots
-                ? std::filesystem::path(keep)
-                : std::filesystem::temp_directory_path() / ("stageui-shots-" + std::to_string(::getpid()));
-    assets = std::filesystem::temp_directory_path() / ("stageui-assets-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(shots);
-    std::filesystem::create_directories(assets / "Levels");
-    testsupport::addCastTo(assets);
-    const std::string board = readFile(std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/walls.board");
-    for (const char* index : {"101", "203"})
-      std::ofstream(assets / "Levels" / (std::string(index) + ".board")) << board;
-  }
-  ~StageUiScreens() override {
-    runner.reset();
-    world.reset();
-    if (!keepShots) std::filesystem::remove_all(shots);
-    std::filesystem::remove_all(assets);
-  }
-
-  // The game scene on `index` in a real window of the design size, with the given wallets.
+  // The game scene on `index`, with the given wallets.
   bool start(std::int32_t index, std::int32_t gold, std::int32_t hints) {
-    engine::setLogQuiet(true);
-    engine::WorldConfig config;
-    config.assetRoot = assets.string();
-    world = std::make_unique<engine::World>(config);
-    engine::WindowSettings window;
-    window.width = keepShots ? kDesignWidth : kDesignWidth / 2;
-    window.height = keepShots ? kDesignHeight : kDesignHeight / 2;
-    window.vsync = false;
-    if (!platform.open(window)) {
-      error = platform.error();
-      return false;
-    }
-    world->setScreenSize(platform.canvasSize());
-    GameProgress::init();
-    HeroHelper::init();
-    GoldHelper::initGolds();
-    DiamondHelper::initDiamonds();
-    HintHelper::init();
-    GoldHelper::update(gold);
-    HintHelper::update(hints);
-    DiamondHelper::update(35);
     GameScene::Config game;
     game.withSound = false;
     game.testLevel = index != 101;
     game.levelToTest = index;
     game.weaponsToTest = {WeaponType::Sword, WeaponType::Bow};
-    GameScene::install(*world, game);
-    world->scenes().loadScene("Game");
-    engine::RunOptions options;
-    options.fixedStep = true;
-    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
-    return true;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) runner->frame();
-  }
-  // Writes the last frame drawn as `name`.png and keeps its pixels for the checks.
-  bool shoot(const std::string& name) {
-    image = platform.readCanvas();
-    if (image.empty()) return false;
-    std::string why;
-    return engine::writePng((shots / (name + ".png")).string(), image, why);
+    return openGame(game, [&] {
+      GoldHelper::update(gold);
+      HintHelper::update(hints);
+      DiamondHelper::update(35);
+    });
   }
   Rgb pixel(int x, int yFromBottom) const {
     engine::Color c = image.at(x, image.height - 1 - yFromBottom);
@@ -148,13 +61,6 @@ class StageUiScreens : public ::testing::Test {
   }
   static bool cream(Rgb p) { return p.r > 225 && p.g > 200 && p.b > 150 && p.r > p.b + 25; }
 
-  bool keepShots = false;
-  std::filesystem::path shots, assets;
-  std::unique_ptr<engine::World> world;
-  engine::SdlPlatform platform;
-  std::unique_ptr<engine::AppRunner> runner;
-  engine::Image image;
-  std::string error;
 };
 
 TEST_F(StageUiScreens, TheHudTheBannerAndTheSwipeTutorialOnTheFirstStage) {

@@ -1,0 +1,124 @@
+#pragma once
+// A test fixture that runs the game scene in a real window of the SDL back end, on boards the test
+// writes into its own asset folder, and writes what it draws as pictures. The pictures are kept in
+// the folder named by an environment variable when it is set, so that a person can look at them;
+// otherwise they go to a temporary folder that is removed afterwards. Without a variable set the
+// window is half the design size, which draws the same layout four times faster.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/AppRunner.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageFile.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "progress/GameProgress.h"
+#include "progress/HeroHelper.h"
+#include "progress/wallets/DiamondHelper.h"
+#include "progress/wallets/GoldHelper.h"
+#include "progress/wallets/HintHelper.h"
+#include "stage/GameScene.h"
+#include "support/CastAssets.h"
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  static constexpr int kDesignWidth = 1080;
+  static constexpr int kDesignHeight = 1920;
+
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+
+  /// Pictures go to $`keepVariable` when it is set; `prefix` names the temporary folders.
+  GameWindowTest(const char* keepVariable, const std::string& prefix) {
+    const char* keep = std::getenv(keepVariable);
+    keepShots = keep && *keep;
+    const std::string tag = std::to_string(::getpid());
+    shots = keepShots ? std::filesystem::path(keep)
+                      : std::filesystem::temp_directory_path() / (prefix + "-shots-" + tag);
+    assets = std::filesystem::temp_directory_path() / (prefix + "-assets-" + tag);
+    std::filesystem::create_directories(shots);
+    std::filesystem::create_directories(assets / "Levels");
+    testsupport::addCastTo(assets);
+  }
+  ~GameWindowTest() override {
+    runner.reset();
+    world.reset();
+    if (!keepShots) std::filesystem::remove_all(shots);
+    std::filesystem::remove_all(assets);
+  }
+
+  static std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  /// Writes the fixture board `fixture` (tests/fixtures/boards/<fixture>.board) as stage `index`.
+  void writeBoard(const std::string& index, const std::string& fixture) {
+    std::ofstream(assets / "Levels" / (index + ".board"))
+        << readFile(std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/" + fixture + ".board");
+  }
+
+  /// Opens the window and loads the game scene with `game`; the progress and the wallets are read
+  /// from a fresh store, and `setUp` runs before the scene loads. False (with `error`) when no window.
+  template <class SetUp>
+  bool openGame(const GameScene::Config& game, SetUp setUp) {
+    engine::setLogQuiet(true);
+    engine::WorldConfig config;
+    config.assetRoot = assets.string();
+    world = std::make_unique<engine::World>(config);
+    engine::WindowSettings window;
+    window.width = keepShots ? kDesignWidth : kDesignWidth / 2;
+    window.height = keepShots ? kDesignHeight : kDesignHeight / 2;
+    window.vsync = false;
+    if (!platform.open(window)) {
+      error = platform.error();
+      return false;
+    }
+    world->setScreenSize(platform.canvasSize());
+    GameProgress::init();
+    HeroHelper::init();
+    GoldHelper::initGolds();
+    DiamondHelper::initDiamonds();
+    HintHelper::init();
+    setUp();
+    GameScene::install(*world, game);
+    world->scenes().loadScene("Game");
+    engine::RunOptions options;
+    options.fixedStep = true;
+    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
+    return true;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) runner->frame();
+  }
+  /// Writes the last frame drawn as `name`.png and keeps its pixels in `image`.
+  bool shoot(const std::string& name) {
+    image = platform.readCanvas();
+    if (image.empty()) return false;
+    std::string why;
+    return engine::writePng((shots / (name + ".png")).string(), image, why);
+  }
+
+  bool keepShots = false;
+  std::filesystem::path shots, assets;
+  std::unique_ptr<engine::World> world;
+  engine::SdlPlatform platform;
+  std::unique_ptr<engine::AppRunner> runner;
+  engine::Image image;
+  std::string error;
+};
