@@ -84,6 +84,20 @@ const Material& defaultMaterial() {
   return m;
 }
 
+// How many batches back an overlay quad may look for one it can join.
+constexpr int kOverlayLookBack = 16;
+
+// Touching counts as overlapping: a shared edge may still share a row of pixels.
+bool touches(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 std::uint32_t packColor(Color c) {
@@ -177,7 +191,9 @@ void FrameBuilder::collectMeshes(const World& world, const Camera& camera, Camer
       if ((*mesh)->coarse) {
         float depth =
             camera.orthographic ? 1.0f : std::max(1e-3f, dot(centre - cameraPosition_, cameraForward_));
-        if (2 * radius * pixelsPerUnit / depth < (*mesh)->coarseBelowPixels) mesh = &(*mesh)->coarse;
+        float pixels = 2 * radius * pixelsPerUnit / depth;
+        // Each stand-in may have a coarser one of its own for when it is smaller still.
+        while ((*mesh)->coarse && pixels < (*mesh)->coarseBelowPixels) mesh = &(*mesh)->coarse;
       }
     }
 
@@ -408,47 +424,76 @@ void FrameBuilder::collectQuads(const World& world, const Camera& camera, Camera
   }
 }
 
-void FrameBuilder::addOverlayQuad(OverlayPass& pass, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax,
-                                  std::uint32_t rgba, const Rect& local, float radius, float outline,
-                                  std::uint32_t outlineRgba, int mode, TextureId texture, bool clipped,
-                                  const ClipRect& clip) {
-  bool untextured = (mode & OverlayMode::Untextured) != 0;
-  OverlayBatch* cur = pass.batches.empty() ? nullptr : &pass.batches.back();
-  bool fits = cur && cur->clipped == clipped && (!clipped || cur->clip == clip);
-  if (fits && !untextured && cur->texture != texture) {
-    // A batch that so far holds only plain rectangles can take on any texture.
-    if (!overlayBatchTextured_)
-      cur->texture = texture;
-    else
-      fits = false;
+void FrameBuilder::addOverlayQuad(const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, std::uint32_t rgba,
+                                  const Rect& local, float radius, float outline, std::uint32_t outlineRgba,
+                                  int mode, TextureId texture, bool clipped, const ClipRect& clip,
+                                  int command) {
+  OverlayKind kind = overlayKindOf(mode);
+  bool textured = kind == OverlayKind::Textured || kind == OverlayKind::ShapedTextured;
+  if (!textured) texture = 0;
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, corners[i].x);
+    x1 = std::max(x1, corners[i].x);
+    y0 = std::min(y0, corners[i].y);
+    y1 = std::max(y1, corners[i].y);
   }
-  if (!fits) {
-    OverlayBatch b;
-    b.texture = untextured ? 0 : texture;
-    b.clipped = clipped;
-    b.clip = clip;
-    b.firstVertex = static_cast<int>(pass.vertices.size());
-    pass.batches.push_back(b);
-    cur = &pass.batches.back();
-    overlayBatchTextured_ = false;
+  const Rect area{x0, y0, x1 - x0, y1 - y0};
+
+  // The quad joins the latest batch of its kind, texture and clip that nothing drawn after it covers
+  // where the quad goes: drawing it earlier then changes no pixel, and saves a draw call.
+  OverlayPending* target = nullptr;
+  for (int i = overlayBatches_ - 1; i >= std::max(0, overlayBatches_ - kOverlayLookBack); --i) {
+    OverlayPending& p = overlayPending_[static_cast<size_t>(i)];
+    const OverlayBatch& b = p.batch;
+    if (b.kind == kind && b.texture == texture && b.clipped == clipped && (!clipped || b.clip == clip)) {
+      target = &p;
+      break;
+    }
+    if (!touches(p.bounds, area)) continue;
+    bool blocked = false;
+    for (const Rect& r : p.areas) blocked = blocked || touches(r, area);
+    if (blocked) break;
   }
-  if (!untextured) overlayBatchTextured_ = true;
+  if (!target) {
+    if (overlayBatches_ == static_cast<int>(overlayPending_.size())) overlayPending_.emplace_back();
+    target = &overlayPending_[static_cast<size_t>(overlayBatches_++)];
+    target->batch = OverlayBatch{};
+    target->batch.kind = kind;
+    target->batch.texture = texture;
+    target->batch.clipped = clipped;
+    target->batch.clip = clip;
+    target->vertices.clear();
+    target->areas.clear();
+    target->bounds = area;
+    target->lastCommand = -1;
+  }
+  // The quads of one command (the glyphs of a text) share one area, which keeps the tests short.
+  if (target->lastCommand == command && !target->areas.empty())
+    target->areas.back() = unite(target->areas.back(), area);
+  else
+    target->areas.push_back(area);
+  target->lastCommand = command;
+  target->bounds = unite(target->bounds, area);
+
   float hw = local.w * 0.5f, hh = local.h * 0.5f;
   float r = std::clamp(radius, 0.0f, std::min(std::fabs(hw), std::fabs(hh)));
   const Vec2 lp[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
   const Vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
   static constexpr int kTri[6] = {0, 1, 2, 0, 2, 3};
   for (int k : kTri) {
-    pass.vertices.push_back({corners[k].x, corners[k].y, uv[k].x, uv[k].y, rgba, lp[k].x, lp[k].y,
-                             std::fabs(hw), std::fabs(hh), r, outline, outlineRgba,
-                             static_cast<float>(mode)});
+    target->vertices.push_back({corners[k].x, corners[k].y, uv[k].x, uv[k].y, rgba, lp[k].x, lp[k].y,
+                                std::fabs(hw), std::fabs(hh), r, outline, outlineRgba,
+                                static_cast<float>(mode)});
   }
-  cur->vertexCount += 6;
+  target->batch.vertexCount += 6;
 }
 
 void FrameBuilder::buildOverlays(const World& world, OverlayPass& pass) {
   pass.vertices.clear();
   pass.batches.clear();
+  overlayBatches_ = 0;
+  int command = 0;
   std::vector<ClipRect> clips;
   auto corners = [](const Rect& r, const Affine2& t, Vec2 out[4]) {
     out[0] = t.apply({r.x, r.y});
@@ -459,6 +504,7 @@ void FrameBuilder::buildOverlays(const World& world, OverlayPass& pass) {
   for (const DrawList* list : Overlays::listsFor(&world)) {
     clips.clear();
     for (const DrawCommand& c : list->commands()) {
+      ++command;
       bool clipped = !clips.empty();
       ClipRect clip = clipped ? clips.back() : ClipRect{};
       switch (c.type) {
@@ -499,9 +545,9 @@ void FrameBuilder::buildOverlays(const World& world, OverlayPass& pass) {
           bool shaped = c.cornerRadius > 0 || outline > 0;
           int mode = (shaped ? OverlayMode::Shape : 0) | (c.greyscale ? OverlayMode::Greyscale : 0) |
                      (image ? 0 : OverlayMode::Untextured);
-          addOverlayQuad(pass, p, c.sprite.uvMin, c.sprite.uvMax, packColor(c.color), c.local, c.cornerRadius,
+          addOverlayQuad(p, c.sprite.uvMin, c.sprite.uvMax, packColor(c.color), c.local, c.cornerRadius,
                          outline, packColor(c.outlineColor), mode, image ? c.sprite.texture : 0, clipped,
-                         clip);
+                         clip, command);
           break;
         }
         case DrawCommand::Type::Text: {
@@ -512,13 +558,19 @@ void FrameBuilder::buildOverlays(const World& world, OverlayPass& pass) {
           for (const GlyphQuad& q : laid.quads) {
             Vec2 p[4];
             corners(q.rect, t, p);
-            addOverlayQuad(pass, p, q.uvMin, q.uvMax, packColor(q.color), q.rect, 0, 0, 0, 0,
-                           glyphPageTexture(q.page), clipped, clip);
+            addOverlayQuad(p, q.uvMin, q.uvMax, packColor(q.color), q.rect, 0, 0, 0, 0,
+                           glyphPageTexture(q.page), clipped, clip, command);
           }
           break;
         }
       }
     }
+  }
+  for (int i = 0; i < overlayBatches_; ++i) {
+    OverlayPending& p = overlayPending_[static_cast<size_t>(i)];
+    p.batch.firstVertex = static_cast<int>(pass.vertices.size());
+    pass.vertices.insert(pass.vertices.end(), p.vertices.begin(), p.vertices.end());
+    pass.batches.push_back(p.batch);
   }
 }
 

@@ -67,9 +67,18 @@ class FrameBuilder {
   void collectQuads(const World& world, const Camera& camera, CameraPass& pass);
   void pushQuad(const Vec3 corners[4], Vec2 uvMin, Vec2 uvMax, Color color, QuadItem item,
                 bool flipV = false);
-  void addOverlayQuad(OverlayPass& pass, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, std::uint32_t rgba,
-                      const Rect& local, float radius, float outline, std::uint32_t outlineRgba, int mode,
-                      TextureId texture, bool clipped, const ClipRect& clip);
+  // An overlay batch being filled: its triangles, and the canvas areas they cover (one box per
+  // drawing command) for telling whether later triangles may be drawn before it.
+  struct OverlayPending {
+    OverlayBatch batch;
+    std::vector<OverlayVertex> vertices;
+    std::vector<Rect> areas;
+    Rect bounds;  // of all areas
+    int lastCommand = -1;
+  };
+  void addOverlayQuad(const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, std::uint32_t rgba, const Rect& local,
+                      float radius, float outline, std::uint32_t outlineRgba, int mode, TextureId texture,
+                      bool clipped, const ClipRect& clip, int command);
 
   TextLayout* text_;
   std::unordered_map<BatchKey, int, BatchKeyHash> batchIndex_;
@@ -77,7 +86,8 @@ class FrameBuilder {
   std::vector<TransparentMesh> transparent_;
   std::vector<QuadItem> items_;
   std::vector<QuadVertex> scratch_;
-  bool overlayBatchTextured_ = false;
+  std::vector<OverlayPending> overlayPending_;
+  int overlayBatches_ = 0;  // of overlayPending_ in use this frame
   Mat4 view_;
   Vec3 cameraRight_, cameraUp_, cameraForward_, cameraPosition_;
 };

@@ -45,7 +45,8 @@ class Mesh {
   void computeBounds() { radius = boundingRadius(); }
 
   /// A version with fewer triangles, drawn instead while the mesh covers less than
-  /// `coarseBelowPixels` on screen (its bounding sphere's diameter); nullptr: none.
+  /// `coarseBelowPixels` on screen (its bounding sphere's diameter); it may have a coarser one of its
+  /// own. nullptr: none.
   std::shared_ptr<const Mesh> coarse;
   float coarseBelowPixels = 0;
 };

@@ -64,6 +64,16 @@ MeshPtr finished(Mesh fine, Mesh coarse) {
   return finished(std::move(fine));
 }
 
+// The same with a third, tiny stand-in for the coarse one below 6 pixels across (eyes, far details),
+// where six steps around stray from the circle by less than half a pixel.
+MeshPtr finished(Mesh fine, Mesh coarse, Mesh tiny) {
+  coarse.coarse = finished(std::move(tiny));
+  coarse.coarseBelowPixels = 6;
+  fine.coarse = finished(std::move(coarse));
+  fine.coarseBelowPixels = 48;
+  return finished(std::move(fine));
+}
+
 }  // namespace
 
 Mesh buildBox() { return buildRoundedBox(0, 1); }
@@ -238,7 +248,7 @@ MeshPtr primitiveMesh(PrimitiveType type) {
         slot = finished(buildBox());
         break;
       case PrimitiveType::Sphere:
-        slot = finished(buildSphere(16, 10), buildSphere(8, 6));
+        slot = finished(buildSphere(16, 10), buildSphere(8, 6), buildSphere(6, 4));
         break;
       case PrimitiveType::Cylinder:
         slot = finished(buildCylinder(16), buildCylinder(8));
@@ -247,7 +257,7 @@ MeshPtr primitiveMesh(PrimitiveType type) {
         slot = finished(buildCone(16), buildCone(8));
         break;
       case PrimitiveType::Capsule:
-        slot = finished(buildCapsule(16, 8), buildCapsule(8, 4));
+        slot = finished(buildCapsule(16, 8), buildCapsule(8, 4), buildCapsule(6, 2));
         break;
       case PrimitiveType::Plane:
         slot = finished(buildPlane(10));

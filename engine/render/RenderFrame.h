@@ -84,7 +84,7 @@ struct OverlayVertex {
 namespace OverlayMode {
 inline constexpr int Shape = 1;       // cut to the rounded rectangle and draw its outline
 inline constexpr int Greyscale = 2;   // draw the luminance
-inline constexpr int Untextured = 4;  // ignore the bound texture (plain rectangles never break batches)
+inline constexpr int Untextured = 4;  // ignore the bound texture
 }  // namespace OverlayMode
 
 /// A scissor rectangle in canvas pixels (x, y bottom left).
@@ -93,16 +93,33 @@ struct ClipRect {
   bool operator==(const ClipRect&) const = default;
 };
 
-/// Overlay triangles drawn in one call (vertices in threes).
+/// The work an overlay batch's pixels need, which picks the program that draws it.
+enum class OverlayKind : std::uint8_t {
+  Flat,           // plain colour
+  Textured,       // colour times a picture (text, square images)
+  Shaped,         // rounded corners or an outline cut per pixel, no picture
+  ShapedTextured  // both (rounded images)
+};
+
+/// The kind a vertex of OverlayMode bits `mode` needs.
+constexpr OverlayKind overlayKindOf(int mode) {
+  bool shaped = (mode & OverlayMode::Shape) != 0, textured = (mode & OverlayMode::Untextured) == 0;
+  return shaped ? (textured ? OverlayKind::ShapedTextured : OverlayKind::Shaped)
+                : (textured ? OverlayKind::Textured : OverlayKind::Flat);
+}
+
+/// Overlay triangles drawn in one call (vertices in threes), all of one kind.
 struct OverlayBatch {
-  TextureId texture = 0;  // the picture its textured triangles use
+  OverlayKind kind = OverlayKind::Flat;
+  TextureId texture = 0;  // the picture its triangles use (0 for the untextured kinds)
   bool clipped = false;   // whether `clip` applies
   ClipRect clip;
   int firstVertex = 0;  // into OverlayPass::vertices
   int vertexCount = 0;
 };
 
-/// The interface layer's part of the frame.
+/// The interface layer's part of the frame. Triangles may be drawn in another order than they were
+/// listed in, but only where they do not overlap, so the picture is the same.
 struct OverlayPass {
   std::vector<OverlayVertex> vertices;  // triangles, three vertices each
   std::vector<OverlayBatch> batches;    // in drawing order

@@ -30,10 +30,37 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(2, arrays);
 }
 
+bool GlRenderer::buildMeshProgram(MeshProgram& p, const char* name, const char* defines, std::string& error) {
+  if (!p.program.build(name, shaders::source(shaders::kMeshVertex, defines).c_str(),
+                       shaders::source(shaders::kMeshFragment, defines).c_str(), error))
+    return false;
+  p.viewProjection = p.program.uniform("u_viewProjection");
+  p.lightDirection = p.program.uniform("u_lightDirection");
+  p.lightColor = p.program.uniform("u_lightColor");
+  p.ambient = p.program.uniform("u_ambient");
+  p.lit = p.program.uniform("u_lit");
+  p.greyscale = p.program.uniform("u_greyscale");
+  p.emission = p.program.uniform("u_emission");
+  return true;
+}
+
 bool GlRenderer::init(std::string& error) {
-  if (!mesh_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
-  if (!quad_.build("quad", shaders::kQuadVertex, shaders::kQuadFragment, error)) return false;
-  if (!overlay_.build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error)) return false;
+  if (!buildMeshProgram(meshPlain_, "mesh", "", error)) return false;
+  if (!buildMeshProgram(meshTextured_, "textured mesh", "#define TEXTURED\n", error)) return false;
+  if (!quad_.build("quad", shaders::source(shaders::kQuadVertex).c_str(),
+                   shaders::source(shaders::kQuadFragment).c_str(), error))
+    return false;
+  const char* overlayDefines[4] = {"", "#define TEXTURED\n", "#define SHAPE\n",
+                                   "#define SHAPE\n#define TEXTURED\n"};
+  const char* overlayNames[4] = {"flat overlay", "textured overlay", "shaped overlay",
+                                 "shaped textured overlay"};
+  for (int k = 0; k < 4; ++k) {
+    OverlayProgram& o = overlays_[k];
+    if (!o.program.build(overlayNames[k], shaders::source(shaders::kOverlayVertex, overlayDefines[k]).c_str(),
+                         shaders::source(shaders::kOverlayFragment, overlayDefines[k]).c_str(), error))
+      return false;
+    o.canvas = o.program.uniform("u_canvas");
+  }
   textures_.init();
   glGenBuffers(1, &instanceBuffer_);
 
@@ -76,7 +103,8 @@ bool GlRenderer::init(std::string& error) {
   glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, mode)));
   glBindVertexArray(0);
 
-  for (GlProgram* p : {&mesh_, &quad_, &overlay_}) {
+  for (GlProgram* p : {&meshPlain_.program, &meshTextured_.program, &quad_, &overlays_[0].program,
+                       &overlays_[1].program, &overlays_[2].program, &overlays_[3].program}) {
     p->use();
     glUniform1i(p->uniform("u_texture"), 0);
   }
@@ -140,6 +168,8 @@ void GlRenderer::draw(const RenderFrame& frame, const PixelRect& canvas, int dra
 }
 
 void GlRenderer::drawCamera(const CameraPass& pass, const GlyphAtlas* atlas) {
+  ++passes_;
+  meshInUse_ = nullptr;
   glDepthMask(GL_TRUE);
   if (pass.clearColor) {
     glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
@@ -157,12 +187,6 @@ void GlRenderer::drawCamera(const CameraPass& pass, const GlyphAtlas* atlas) {
                  nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(pass.instances.size() * sizeof(MeshInstance)),
                     pass.instances.data());
-    mesh_.use();
-    glUniformMatrix4fv(mesh_.uniform("u_viewProjection"), 1, GL_FALSE, pass.viewProjection.m);
-    glUniform3f(mesh_.uniform("u_lightDirection"), pass.lightDirection.x, pass.lightDirection.y,
-                pass.lightDirection.z);
-    glUniform3f(mesh_.uniform("u_lightColor"), pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
-    glUniform3f(mesh_.uniform("u_ambient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
 
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
@@ -181,14 +205,28 @@ void GlRenderer::drawCamera(const CameraPass& pass, const GlyphAtlas* atlas) {
   drawQuads(pass, atlas);
 }
 
+void GlRenderer::useMeshProgram(MeshProgram& p, const CameraPass& pass) {
+  if (meshInUse_ == &p) return;
+  p.program.use();
+  meshInUse_ = &p;
+  if (p.pass == passes_) return;
+  p.pass = passes_;
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, pass.viewProjection.m);
+  glUniform3f(p.lightDirection, pass.lightDirection.x, pass.lightDirection.y, pass.lightDirection.z);
+  glUniform3f(p.lightColor, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+  glUniform3f(p.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+}
+
 void GlRenderer::drawMeshBatches(const CameraPass& pass, const std::vector<MeshBatch>& batches,
                                  const GlyphAtlas* atlas) {
-  (void)pass;
   const GLsizei stride = sizeof(MeshInstance);
   for (const MeshBatch& b : batches) {
     if (!b.mesh || b.instanceCount <= 0) continue;
     const GlMeshCache::Uploaded& gl = meshes_.get(b.mesh);
     if (gl.indexCount == 0) continue;
+    // Surfaces without a texture take the program without the lookup.
+    MeshProgram& p = b.texture != 0 ? meshTextured_ : meshPlain_;
+    useMeshProgram(p, pass);
     glBindVertexArray(gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     size_t base = static_cast<size_t>(b.firstInstance) * sizeof(MeshInstance);
@@ -196,10 +234,9 @@ void GlRenderer::drawMeshBatches(const CameraPass& pass, const std::vector<MeshB
       glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
                             offset(base + offsetof(MeshInstance, model) + c * 16));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, offset(base + offsetof(MeshInstance, color)));
-    glUniform1i(mesh_.uniform("u_lit"), b.shading == Shading::Lit ? 1 : 0);
-    glUniform1i(mesh_.uniform("u_greyscale"), b.greyscale ? 1 : 0);
-    glUniform1f(mesh_.uniform("u_emission"), b.emission);
-    glUniform1i(mesh_.uniform("u_textured"), b.texture != 0 ? 1 : 0);
+    glUniform1i(p.lit, b.shading == Shading::Lit ? 1 : 0);
+    glUniform1i(p.greyscale, b.greyscale ? 1 : 0);
+    glUniform1f(p.emission, b.emission);
     if (b.texture != 0) textures_.bind(b.texture, atlas);
     glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr, b.instanceCount);
     ++drawCalls_;
@@ -243,9 +280,17 @@ void GlRenderer::drawOverlay(const OverlayPass& pass, const PixelRect& canvas, c
   glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.vertices.size() * sizeof(OverlayVertex)),
                pass.vertices.data(), GL_STREAM_DRAW);
-  overlay_.use();
-  glUniform2f(overlay_.uniform("u_canvas"), static_cast<float>(canvas.w), static_cast<float>(canvas.h));
+  const OverlayProgram* inUse = nullptr;
   for (const OverlayBatch& b : pass.batches) {
+    OverlayProgram& p = overlays_[static_cast<int>(b.kind)];
+    if (inUse != &p) {
+      p.program.use();
+      inUse = &p;
+      if (p.frame != frames_) {
+        p.frame = frames_;
+        glUniform2f(p.canvas, static_cast<float>(canvas.w), static_cast<float>(canvas.h));
+      }
+    }
     if (b.clipped) {
       int x0 = std::max(canvas.x, canvas.x + b.clip.x), y0 = std::max(canvas.y, canvas.y + b.clip.y);
       int x1 = std::min(canvas.x + canvas.w, canvas.x + b.clip.x + b.clip.w);
@@ -255,7 +300,8 @@ void GlRenderer::drawOverlay(const OverlayPass& pass, const PixelRect& canvas, c
     } else {
       glScissor(canvas.x, canvas.y, canvas.w, canvas.h);
     }
-    textures_.bind(b.texture, atlas);
+    if (b.kind == OverlayKind::Textured || b.kind == OverlayKind::ShapedTextured)
+      textures_.bind(b.texture, atlas);
     glDrawArrays(GL_TRIANGLES, b.firstVertex, b.vertexCount);
     ++drawCalls_;
     triangles_ += b.vertexCount / 3;

@@ -38,14 +38,35 @@ class GlRenderer {
   int triangles() const { return triangles_; }
 
  private:
+  // A mesh program and where its uniforms are; `pass` is the camera pass its per-pass uniforms were
+  // last set for.
+  struct MeshProgram {
+    GlProgram program;
+    int viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+    int lit = -1, greyscale = -1, emission = -1;
+    long long pass = -1;
+  };
+  // An overlay program; `frame` is the frame its canvas size was last set for.
+  struct OverlayProgram {
+    GlProgram program;
+    int canvas = -1;
+    long long frame = -1;
+  };
+
+  bool buildMeshProgram(MeshProgram& p, const char* name, const char* defines, std::string& error);
   void drawCamera(const CameraPass& pass, const GlyphAtlas* atlas);
+  void useMeshProgram(MeshProgram& p, const CameraPass& pass);
   void drawMeshBatches(const CameraPass& pass, const std::vector<MeshBatch>& batches,
                        const GlyphAtlas* atlas);
   void drawQuads(const CameraPass& pass, const GlyphAtlas* atlas);
   void drawOverlay(const OverlayPass& pass, const PixelRect& canvas, const GlyphAtlas* atlas);
   void ensureQuadIndices(int quads);
 
-  GlProgram mesh_, quad_, overlay_;
+  MeshProgram meshPlain_, meshTextured_;
+  const MeshProgram* meshInUse_ = nullptr;
+  GlProgram quad_;
+  OverlayProgram overlays_[4];  // by OverlayKind
+  long long passes_ = 0;
   GlMeshCache meshes_;
   GlTextureCache textures_;
   unsigned instanceBuffer_ = 0;

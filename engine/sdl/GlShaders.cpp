@@ -2,10 +2,17 @@
 
 namespace engine::shaders {
 
+std::string source(const char* body, std::string_view defines) {
+  std::string s = "#version 300 es\n";
+  s += defines;
+  s += body;
+  return s;
+}
+
 // Lighting is worked out per vertex: on the flat faces of blocks it is exact, on rounded shapes it is
 // smooth enough at their size, and it leaves the fragment stage almost nothing to do, which matters
 // on software drivers where every covered pixel runs the fragment program.
-const char* const kMeshVertex = R"(#version 300 es
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -21,7 +28,9 @@ uniform vec3 u_ambient;
 uniform int u_lit;
 uniform int u_greyscale;
 uniform float u_emission;
+#ifdef TEXTURED
 out vec2 v_uv;
+#endif
 out vec4 v_color;
 void main() {
   mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
@@ -40,34 +49,38 @@ void main() {
     c *= u_ambient * sky + u_lightColor * diffuse + vec3(u_emission);
   }
   if (u_greyscale == 1) c = vec3(dot(c, vec3(0.299, 0.587, 0.114)));
+#ifdef TEXTURED
   v_uv = a_uv;
+#endif
   v_color = vec4(c, a_color.a);
   gl_Position = u_viewProjection * world;
 }
 )";
 
-const char* const kMeshFragment = R"(#version 300 es
+// Software drivers run both sides of a branch for every pixel, so surfaces without a texture get a
+// program of their own that has no lookup at all.
+const char* const kMeshFragment = R"(
 precision mediump float;
+#ifdef TEXTURED
 precision highp int;
 in vec2 v_uv;
-in vec4 v_color;
 uniform sampler2D u_texture;
-uniform int u_textured;
 uniform int u_greyscale;
+#endif
+in vec4 v_color;
 out vec4 o_color;
 void main() {
-  // Untextured surfaces skip the lookup: a software driver pays for every sample.
-  if (u_textured == 0) {
-    o_color = v_color;
-    return;
-  }
+#ifdef TEXTURED
   vec4 t = texture(u_texture, v_uv);
   if (u_greyscale == 1) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
   o_color = v_color * t;
+#else
+  o_color = v_color;
+#endif
 }
 )";
 
-const char* const kQuadVertex = R"(#version 300 es
+const char* const kQuadVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -81,7 +94,7 @@ void main() {
 }
 )";
 
-const char* const kQuadFragment = R"(#version 300 es
+const char* const kQuadFragment = R"(
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
@@ -95,69 +108,96 @@ void main() {
 }
 )";
 
-const char* const kOverlayVertex = R"(#version 300 es
+// The overlay's programs are built from one source: SHAPE cuts rounded corners and outlines per
+// pixel, TEXTURED multiplies in the bound picture. Each batch uses the least its triangles need, as
+// software drivers pay for every instruction of a program at every pixel, taken branch or not.
+const char* const kOverlayVertex = R"(
 layout(location = 0) in vec2 a_position;
-layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 8) in float a_mode;
+uniform vec2 u_canvas;
+out vec4 v_color;
+#ifdef TEXTURED
+layout(location = 1) in vec2 a_uv;
+out vec2 v_uv;
+flat out int v_mode;
+#endif
+#ifdef SHAPE
 layout(location = 3) in vec2 a_local;
 layout(location = 4) in vec2 a_half;
 layout(location = 5) in float a_radius;
 layout(location = 6) in float a_outline;
 layout(location = 7) in vec4 a_outlineColor;
-layout(location = 8) in float a_mode;
-uniform vec2 u_canvas;
-out vec2 v_uv;
-out vec4 v_color;
 out vec2 v_local;
 flat out vec2 v_half;
 flat out float v_radius;
 flat out float v_outline;
 flat out vec4 v_outlineColor;
-flat out int v_mode;
+#endif
+vec3 grey(vec3 c) { return vec3(dot(c, vec3(0.299, 0.587, 0.114))); }
 void main() {
-  v_uv = a_uv;
+  int mode = int(a_mode + 0.5);
   v_color = a_color;
+#ifdef TEXTURED
+  v_uv = a_uv;
+  v_mode = mode;
+#else
+  // Without a picture the colours are all a pixel mixes (linearly), so they are greyed here once.
+  if ((mode & 2) != 0) v_color.rgb = grey(v_color.rgb);
+#endif
+#ifdef SHAPE
   v_local = a_local;
   v_half = a_half;
   v_radius = a_radius;
   v_outline = a_outline;
   v_outlineColor = a_outlineColor;
-  v_mode = int(a_mode + 0.5);
+#ifndef TEXTURED
+  if ((mode & 2) != 0) v_outlineColor.rgb = grey(v_outlineColor.rgb);
+#endif
+#endif
   gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* const kOverlayFragment = R"(#version 300 es
+const char* const kOverlayFragment = R"(
 precision mediump float;
-in vec2 v_uv;
 in vec4 v_color;
+#ifdef TEXTURED
+in vec2 v_uv;
+flat in int v_mode;
+uniform sampler2D u_texture;
+#endif
+#ifdef SHAPE
 in vec2 v_local;
 flat in vec2 v_half;
 flat in float v_radius;
 flat in float v_outline;
 flat in vec4 v_outlineColor;
-flat in int v_mode;
-uniform sampler2D u_texture;
-out vec4 o_color;
 float roundedBox(vec2 p, vec2 halfSize, float r) {
   vec2 q = abs(p) - halfSize + vec2(r);
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
+#endif
+out vec4 o_color;
 void main() {
   vec4 c = v_color;
-  if ((v_mode & 4) == 0) c *= texture(u_texture, v_uv);
-  if ((v_mode & 1) != 0) {
-    float d = roundedBox(v_local, v_half, v_radius);
-    // One pixel of smoothing in the rectangle's own units, whatever its scale.
-    float aa = max(fwidth(d), 1e-4);
-    float coverage = clamp(0.5 - d / aa, 0.0, 1.0);
-    if (v_outline > 0.0) {
-      float inside = clamp(0.5 - (d + v_outline) / aa, 0.0, 1.0);
-      c = mix(v_outlineColor, c, inside);
-    }
-    c.a *= coverage;
+#ifdef TEXTURED
+  c *= texture(u_texture, v_uv);
+#endif
+#ifdef SHAPE
+  float d = roundedBox(v_local, v_half, v_radius);
+  // One pixel of smoothing in the rectangle's own units, whatever its scale.
+  float aa = max(fwidth(d), 1e-4);
+  float coverage = clamp(0.5 - d / aa, 0.0, 1.0);
+  if (v_outline > 0.0) {
+    float inside = clamp(0.5 - (d + v_outline) / aa, 0.0, 1.0);
+    c = mix(v_outlineColor, c, inside);
   }
+  c.a *= coverage;
+#endif
+#ifdef TEXTURED
   if ((v_mode & 2) != 0) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
   o_color = c;
 }
 )";

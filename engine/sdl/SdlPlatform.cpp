@@ -19,6 +19,11 @@
 
 namespace engine {
 
+namespace {
+// How many times opening the display is tried before the program says there is none.
+constexpr int kInitAttempts = 5;
+}  // namespace
+
 struct SdlPlatform::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
@@ -74,7 +79,9 @@ bool SdlPlatform::open(const WindowSettings& settings) {
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", settings.appId.c_str());
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId.c_str());
   SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // The GL ES context is left to SDL's own choice: on X11 that is GLX when the driver offers ES
+  // profiles through it, and EGL only otherwise. Forcing EGL there costs Mesa's software driver more
+  // than a millisecond a frame in presenting alone.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // SDL falls back to an invisible offscreen screen when there is no display; only take that when
   // it was asked for by name (render tests do), and say plainly that there is no display otherwise.
@@ -84,17 +91,28 @@ bool SdlPlatform::open(const WindowSettings& settings) {
     m.error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    m.error = std::string("no display: ") + SDL_GetError();
-    return false;
+  // An X server busy with other clients can refuse a connection for a moment (its socket answers
+  // EAGAIN). SDL then fails, or quietly falls back to its offscreen driver; a few short retries
+  // ride that out instead of reporting that there is no display.
+  std::string driver;
+  for (int attempt = 0; attempt < kInitAttempts; ++attempt) {
+    if (attempt > 0) SDL_Delay(static_cast<Uint32>(20 * attempt));
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      m.error = std::string("no display: ") + SDL_GetError();
+      continue;
+    }
+    driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") &&
+        !(named && SDL_strcasecmp(requested, driver.c_str()) == 0)) {
+      m.error = "no display: only SDL's " + driver + " video driver is available";
+      SDL_Quit();
+      continue;
+    }
+    m.error.clear();
+    m.sdlStarted = true;
+    break;
   }
-  m.sdlStarted = true;
-  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") &&
-      !(named && SDL_strcasecmp(requested, driver.c_str()) == 0)) {
-    m.error = "no display: only SDL's " + driver + " video driver is available";
-    return false;
-  }
+  if (!m.sdlStarted) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

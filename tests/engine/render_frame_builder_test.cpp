@@ -2,6 +2,8 @@
 // culling, and the interface overlay's batches and clips.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/render/BillboardRenderer.h"
@@ -9,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlays.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureRegistry.h"
 
 namespace engine {
 namespace {
@@ -74,22 +77,39 @@ TEST_F(FrameBuilderTest, BatchesSplitByMeshAndSurfaceKind) {
   EXPECT_EQ(total, 5);
 }
 
-TEST_F(FrameBuilderTest, SmallCurvedShapesUseTheirCoarseMesh) {
-  MeshPtr sphere = primitiveMesh(PrimitiveType::Sphere);
-  ASSERT_TRUE(sphere->coarse);
-  ASSERT_LT(sphere->coarse->triangleCount(), sphere->triangleCount());
-  auto m = makeMaterial(Color::white());
-  block({0, 0, 0}, m, PrimitiveType::Sphere).transform().setLocalScale({6, 6, 6});  // large on screen
-  block({2, 0, 2}, m, PrimitiveType::Sphere).transform().setLocalScale({0.1f, 0.1f, 0.1f});  // a dot
-  CameraPass pass = build();
-  ASSERT_EQ(pass.opaque.size(), 2u);
-  bool fine = false, coarse = false;
-  for (const MeshBatch& b : pass.opaque) {
-    fine = fine || b.mesh == sphere;
-    coarse = coarse || b.mesh == sphere->coarse;
+TEST_F(FrameBuilderTest, SmallCurvedShapesUseCoarserMeshesTheSmallerTheyAre) {
+  for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule}) {
+    MeshPtr fine = primitiveMesh(type);
+    ASSERT_TRUE(fine->coarse);
+    ASSERT_TRUE(fine->coarse->coarse);
+    MeshPtr coarse = fine->coarse, tiny = fine->coarse->coarse;
+    ASSERT_LT(coarse->triangleCount(), fine->triangleCount());
+    ASSERT_LT(tiny->triangleCount(), coarse->triangleCount());
+    // About 14 units from the camera: hundreds of pixels across, a couple of dozen, and a few.
+    struct Case {
+      float scale;
+      MeshPtr expected;
+    };
+    const Case cases[] = {{6, fine}, {0.2f, coarse}, {0.02f, tiny}};
+    for (const Case& c : cases) {
+      World w;
+      GameObject& cam = w.createObject("camera");
+      cam.addComponent<Camera>();
+      cam.transform().setPosition({0, 10, -10});
+      cam.transform().lookAt({0, 0, 0});
+      GameObject& go = w.createObject("shape");
+      go.transform().setLocalScale({c.scale, c.scale, c.scale});
+      go.addComponent<MeshRenderer>(type, makeMaterial(Color::white()));
+      FrameBuilder builder;
+      RenderFrame frame;
+      builder.build(w, frame);
+      ASSERT_EQ(frame.cameras.size(), 1u);
+      ASSERT_EQ(frame.cameras[0].opaque.size(), 1u) << c.scale;
+      EXPECT_EQ(frame.cameras[0].opaque[0].mesh, c.expected)
+          << primitiveName(type) << " at scale " << c.scale << " drew "
+          << frame.cameras[0].opaque[0].mesh->triangleCount() << " triangles";
+    }
   }
-  EXPECT_TRUE(fine);
-  EXPECT_TRUE(coarse);
 }
 
 TEST_F(FrameBuilderTest, TransparentMeshesComeLastFromFarToNear) {
@@ -194,19 +214,101 @@ class OverlayBuildTest : public ::testing::Test {
   DrawList list;
 };
 
-TEST_F(OverlayBuildTest, PlainRectanglesNeverBreakABatch) {
+TEST_F(OverlayBuildTest, QuadsJoinAnEarlierBatchOfTheirKindWhenNothingBetweenCoversThem) {
+  // Side by side, nothing overlaps: quads of one kind and texture share a batch whatever lies between.
   Affine2 id;
   list.addRect({0, 0, 10, 10}, id, Color::white());
   list.addImage({20, 0, 10, 10}, id, SpriteRef{5}, Color::white());
   list.addRect({40, 0, 10, 10}, id, Color::white(), 4);
   list.addImage({60, 0, 10, 10}, id, SpriteRef{5}, Color::white());
-  list.addImage({80, 0, 10, 10}, id, SpriteRef{6}, Color::white());
+  list.addRect({80, 0, 10, 10}, id, Color(1, 0, 0));
+  list.addImage({100, 0, 10, 10}, id, SpriteRef{6}, Color::white());
+  OverlayPass pass = build();
+  ASSERT_EQ(pass.batches.size(), 4u);
+  struct Expected {
+    OverlayKind kind;
+    TextureId texture;
+    int vertices;
+    float firstX;  // of the batch's first quad
+  };
+  const Expected expected[] = {{OverlayKind::Flat, 0, 12, 0},
+                               {OverlayKind::Textured, 5, 12, 20},
+                               {OverlayKind::Shaped, 0, 6, 40},
+                               {OverlayKind::Textured, 6, 6, 100}};
+  int first = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const OverlayBatch& b = pass.batches[i];
+    EXPECT_EQ(b.kind, expected[i].kind) << i;
+    EXPECT_EQ(b.texture, expected[i].texture) << i;
+    EXPECT_EQ(b.vertexCount, expected[i].vertices) << i;
+    EXPECT_EQ(b.firstVertex, first) << i;
+    EXPECT_FLOAT_EQ(pass.vertices[static_cast<size_t>(b.firstVertex)].x, expected[i].firstX) << i;
+    first += b.vertexCount;
+  }
+  EXPECT_EQ(pass.vertices.size(), 36u);
+  // The second plain rectangle follows the first in its batch, with its own colour.
+  EXPECT_EQ(pass.vertices[6].rgba, packColor(Color(1, 0, 0)));
+}
+
+TEST_F(OverlayBuildTest, QuadsDrawInTheirOwnOrderWhereTheyOverlap) {
+  // A panel, text on it, a badge over the text and more text over the badge: each covers the one
+  // before, so nothing may move. A shared edge counts as covering.
+  Affine2 id;
+  list.addRect({0, 0, 100, 40}, id, Color(0, 0, 1), 8);
+  list.addImage({10, 10, 30, 20}, id, SpriteRef{glyphPageTexture(0)}, Color::white());
+  list.addRect({30, 5, 20, 20}, id, Color(1, 0, 0), 10);
+  list.addImage({50, 5, 10, 10}, id, SpriteRef{glyphPageTexture(0)}, Color::white());
+  list.addRect({60, 0, 5, 5}, id, Color(1, 0, 0), 2);
+  OverlayPass pass = build();
+  ASSERT_EQ(pass.batches.size(), 5u);
+  const OverlayKind kinds[] = {OverlayKind::Shaped, OverlayKind::Textured, OverlayKind::Shaped,
+                               OverlayKind::Textured, OverlayKind::Shaped};
+  const float firstX[] = {0, 10, 30, 50, 60};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(pass.batches[i].kind, kinds[i]) << i;
+    EXPECT_EQ(pass.batches[i].vertexCount, 6) << i;
+    EXPECT_FLOAT_EQ(pass.vertices[static_cast<size_t>(pass.batches[i].firstVertex)].x, firstX[i]) << i;
+  }
+}
+
+TEST_F(OverlayBuildTest, PanelsWithLabelsTakeOneBatchForThePanelsAndOneForTheText) {
+  Affine2 id;
+  TextStyle style;
+  style.size = 12;
+  for (int i = 0; i < 4; ++i) {
+    Rect r{static_cast<float>(i) * 120, 0, 100, 40};
+    list.addRect(r, id, Color(0, 0, 1), 10, 2, Color::white());
+    list.addText(r, id, "Go " + std::to_string(i), style);
+  }
   OverlayPass pass = build();
   ASSERT_EQ(pass.batches.size(), 2u);
-  EXPECT_EQ(pass.batches[0].texture, 5u);
+  EXPECT_EQ(pass.batches[0].kind, OverlayKind::Shaped);
   EXPECT_EQ(pass.batches[0].vertexCount, 24);
-  EXPECT_EQ(pass.batches[1].texture, 6u);
-  EXPECT_EQ(pass.vertices.size(), 30u);
+  EXPECT_EQ(pass.batches[1].kind, OverlayKind::Textured);
+  EXPECT_TRUE(isGlyphPageTexture(pass.batches[1].texture));
+  EXPECT_GE(pass.batches[1].vertexCount, 4 * 3 * 6);  // at least three glyphs a label
+}
+
+TEST_F(OverlayBuildTest, EveryVertexOfABatchNeedsWhatItsKindDraws) {
+  Affine2 id;
+  list.addRect({0, 0, 10, 10}, id, Color::white());
+  list.addRect({0, 0, 10, 10}, id, Color::white(), 3);
+  list.addRect({0, 0, 10, 10}, id, Color::white(), 0, 1, Color::black());
+  list.addImage({0, 0, 10, 10}, id, SpriteRef{7}, Color::white());
+  list.addImage({0, 0, 10, 10}, id, SpriteRef{7}, Color::white(), 2);
+  list.addImage({0, 0, 10, 10}, id, SpriteRef{7}, Color::white(), 0, true);
+  OverlayPass pass = build();
+  ASSERT_EQ(pass.batches.size(), 5u);
+  for (const OverlayBatch& b : pass.batches) {
+    bool textured = b.kind == OverlayKind::Textured || b.kind == OverlayKind::ShapedTextured;
+    EXPECT_EQ(b.texture, textured ? 7u : 0u);
+    for (int v = b.firstVertex; v < b.firstVertex + b.vertexCount; ++v)
+      EXPECT_EQ(overlayKindOf(static_cast<int>(pass.vertices[static_cast<size_t>(v)].mode)), b.kind);
+  }
+  EXPECT_EQ(pass.batches[1].kind, OverlayKind::Shaped);
+  EXPECT_EQ(pass.batches[1].vertexCount, 12);  // the rounded and the outlined rectangle
+  EXPECT_EQ(pass.batches[3].kind, OverlayKind::ShapedTextured);
+  EXPECT_EQ(pass.batches[4].kind, OverlayKind::Textured);  // the grey image, after the rounded one
 }
 
 TEST_F(OverlayBuildTest, ShapesCarryTheirRectangleForRoundedCorners) {
@@ -287,8 +389,11 @@ TEST_F(OverlayBuildTest, OverlaysDrawInOrderAndOnlyForTheirWorld) {
   OverlayPass pass = build();
   Overlays::remove(&second);
   Overlays::remove(&foreign);
-  ASSERT_EQ(pass.batches.size(), 1u);
+  // The later list's rectangle covers the image, so it comes second.
+  ASSERT_EQ(pass.batches.size(), 2u);
+  EXPECT_EQ(pass.batches[0].kind, OverlayKind::Textured);
   EXPECT_EQ(pass.batches[0].texture, 9u);
+  EXPECT_EQ(pass.batches[1].kind, OverlayKind::Flat);
   EXPECT_EQ(pass.vertices.size(), 12u);
 }
 
