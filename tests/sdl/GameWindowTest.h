@@ -31,11 +31,14 @@
 #include "stage/GameScene.h"
 #include "support/CastAssets.h"
 
+/// The fixture: a window, a world on the test's asset folder, and the pictures it writes.
 class GameWindowTest : public ::testing::Test {
  protected:
+  /// The design canvas.
   static constexpr int kDesignWidth = 1080;
   static constexpr int kDesignHeight = 1920;
 
+  /// Render tests run offscreen unless a display driver was named.
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -60,6 +63,7 @@ class GameWindowTest : public ::testing::Test {
     std::filesystem::remove_all(assets);
   }
 
+  /// The whole text of a file (empty when it cannot be read).
   static std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
@@ -103,6 +107,7 @@ class GameWindowTest : public ::testing::Test {
     return true;
   }
 
+  /// Runs `n` frames of the fixed step, drawing each.
   void frames(int n) {
     for (int i = 0; i < n; ++i) runner->frame();
   }
