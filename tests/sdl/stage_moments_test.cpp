@@ -108,14 +108,14 @@ TEST_F(StageMoments, ThePlanShowsWhileTheFingerIsDownAndTheSwordFightFollows) {
   ASSERT_TRUE(framesUntil([] { return Hero::instance->heroState == HeroState::Idle; }));
   ASSERT_TRUE(swipeAndSettle(kRight));
   ASSERT_TRUE(swipeAndSettle(kDown));
-  Enemy* enemy = liveEnemy();
-  ASSERT_NE(enemy, nullptr);
+  const engine::Handle<Enemy> enemy(liveEnemy());
+  ASSERT_TRUE(enemy);
   swipe(kRight);
   for (int i = 1; i <= 4; ++i) {  // the step up to the enemy, the swing and the blow
     frames(8);
     ASSERT_TRUE(shoot("sword_" + std::to_string(i)));
   }
-  ASSERT_TRUE(framesUntil([&] { return !enemy->isAlive; }));
+  ASSERT_TRUE(framesUntil([&] { return !enemy || !enemy->isAlive; }));
   frames(20);
   ASSERT_TRUE(shoot("sword_kill"));
   EXPECT_EQ(liveEnemy(), nullptr);
@@ -125,20 +125,27 @@ TEST_F(StageMoments, AnArrowProvokesAChargeThatEndsInTheWater) {
   ASSERT_TRUE(start("charge")) << error;
   ASSERT_TRUE(swipeAndSettle(kRight));  // onto the bow
   ASSERT_EQ(GameManager::instance->currentWeapon(), WeaponType::Bow);
-  Enemy* orc = liveEnemy();
-  ASSERT_NE(orc, nullptr);
+  // The orc is removed once it has fallen, so it is held by a handle that notices.
+  const engine::Handle<Enemy> orc(liveEnemy());
+  ASSERT_TRUE(orc);
   const float orcStart = orc->transform().position().x;
   swipe(kRight);
   ASSERT_TRUE(framesUntil([&] { return !all<Arrow>().empty() && !all<Arrow>().front()->hasCollided; }))
       << "the arrow leaves the bow";
   frames(6);
   ASSERT_TRUE(shoot("arrow_flight"));
-  ASSERT_TRUE(framesUntil([&] { return orc->transform().position().x < orcStart - 3; }))
+  ASSERT_TRUE(framesUntil([&] { return orc && orc->transform().position().x < orcStart - 3; }))
       << "the orc charges back along the row";
   ASSERT_TRUE(shoot("charge"));
-  ASSERT_TRUE(framesUntil([&] { return !orc->isAlive; }));
-  // It fell at the hole, three cells short of where it stood (the orc is gone once it has fallen).
-  EXPECT_LT(orc->transform().position().x, orcStart - 12);
+  float lastSeen = orcStart;
+  ASSERT_TRUE(framesUntil([&] {
+    if (!orc || !orc->isAlive) return true;
+    lastSeen = orc->transform().position().x;
+    return false;
+  }));
+  // It fell at the hole, three cells short of where it stood.
+  EXPECT_LT(lastSeen, orcStart - 12);
+  EXPECT_TRUE(GameManager::instance->isDefeatedAllEnemies()) << "its fall counts as a kill";
   frames(8);
   ASSERT_TRUE(shoot("charge_fall_splash"));
 }
@@ -163,12 +170,12 @@ TEST_F(StageMoments, ALeverPulledAndTheTrapdoorItOpens) {
   int on = 0;
   for (LeverSwitcher* lever : all<LeverSwitcher>()) on += lever->turnedOn() ? 1 : 0;
   EXPECT_EQ(on, 1);
-  Enemy* guard = nullptr;
+  engine::Handle<Enemy> guard;
   for (Enemy* e : all<Enemy>())
-    if (e->level == 5) guard = e;
-  ASSERT_NE(guard, nullptr);
+    if (e->level == 5) guard.reset(e);
+  ASSERT_TRUE(guard);
   swipe(kDown);  // onto lever M: both of the trapdoor's levers are pulled
-  ASSERT_TRUE(framesUntil([&] { return !guard->isAlive; }));
+  ASSERT_TRUE(framesUntil([&] { return !guard || !guard->isAlive; }));
   frames(10);
   ASSERT_TRUE(shoot("trapdoor_open"));
 }
