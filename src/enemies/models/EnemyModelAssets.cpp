@@ -32,12 +32,10 @@ EnemyModel& EnemyModelAssets::create(engine::GameObject& enemy, std::string_view
   engine::World* world = engine::World::currentOrNull();
   const engine::GameObject* prefab =
       modelled && world ? world->resources().load(path(*modelled, boss)) : nullptr;
-  if (prefab) {
-    if (prefab->getComponent<EnemyModel>()) {
-      // A board under construction is a detached template: the copy joins it the same way.
-      engine::GameObject& model = enemy.addChild(prefab->cloneTree());
-      return *model.getComponent<EnemyModel>();
-    }
+  if (prefab && prefab->getComponent<EnemyModel>()) {
+    // A board under construction is a detached template: the copy joins it the same way.
+    engine::GameObject& model = enemy.addChild(prefab->cloneTree());
+    return *model.getComponent<EnemyModel>();
   }
   return EnemyPlaceholderModel::create(enemy, kind, boss);
 }
