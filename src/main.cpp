@@ -1,6 +1,6 @@
 // Slidebound's entry point: the application reads the command line, opens the window (or runs
 // headless), starts the sound device and runs the chosen scene until the window closes. The game
-// starts straight into a chapter run of the selected chapter.
+// starts in the loader scene, which opens the home scene.
 #include <memory>
 #include <string>
 
@@ -12,13 +12,9 @@
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/demo/UiDemoScene.h"
-#include "progress/GameProgress.h"
-#include "progress/HeroHelper.h"
-#include "progress/wallets/ChestKeyHelper.h"
-#include "progress/wallets/DiamondHelper.h"
-#include "progress/wallets/GoldHelper.h"
-#include "progress/wallets/HintHelper.h"
-#include "shell/sound/GameSetting.h"
+#include "home/HomeScene.h"
+#include "home/InitScript.h"
+#include "home/LoadingScene.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage/GameScene.h"
@@ -30,12 +26,13 @@ int main(int argc, char** argv) {
   app.buildTreeAssetDir = SLIDEBOUND_ASSET_DIR;
   app.window.title = "Slidebound";
   app.window.appId = "io.slidebound.Slidebound";
-  app.defaultScene = "Game";
+  app.defaultScene = std::string(LoadingScene::NAME);
   // A key press drags the virtual finger just past the game's swipe threshold (a share of the
   // 1080-unit canvas width), from the middle of the play area.
   app.swipe.centre = {540, 900};
   app.swipe.threshold = GameInput::DRAG_THRESHOLD_RATE * 1080.0f;
   app.swipe.overshoot = 24;
+  app.swipe.scene = std::string(GameScene::NAME);
   app.createWindowedPlatform = [] { return std::make_unique<engine::SdlPlatform>(); };
   app.setUp = [](engine::World& world, engine::Mixer&, const engine::LaunchOptions&) {
     engine::registerDemoScene(world.scenes());
@@ -44,16 +41,12 @@ int main(int argc, char** argv) {
     world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
                                          engine::ModelFile::loader(&world.resources()));
     CastModelFiles::registerReaders();
-    // Stored state is read once at start-up, in this order.
-    HeroHelper::init();
-    GameProgress::init();
-    GoldHelper::initGolds();
-    DiamondHelper::initDiamonds();
-    HintHelper::init();
-    ChestKeyHelper::init();
-    GameSetting::init();
+    // Stored state is read once per process, before any scene reads it.
+    InitScript::initialiseGame();
     GameSounds::startRendering();
     GameScene::install(world);
+    HomeScene::install(world);
+    LoadingScene::install(world);
   };
   return engine::runApplication(argc, argv, app);
 }

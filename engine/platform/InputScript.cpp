@@ -42,7 +42,8 @@ std::optional<Key> InputScript::keyFromName(std::string_view name) {
       {"w", Key::W},         {"a", Key::A},       {"s", Key::S},           {"d", Key::D},
       {"space", Key::Space}, {"p", Key::P},       {"r", Key::R},           {"h", Key::H},
       {"q", Key::Q},         {"tab", Key::Tab},   {"escape", Key::Escape}, {"enter", Key::Enter},
-      {"f11", Key::F11},     {"f12", Key::F12}};
+      {"f11", Key::F11},     {"f12", Key::F12},   {"1", Key::Num1},        {"2", Key::Num2},
+      {"3", Key::Num3},      {"4", Key::Num4}};
   std::string n = lower(name);
   for (const auto& [text, key] : kNames)
     if (n == text) return key;

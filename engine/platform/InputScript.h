@@ -6,7 +6,7 @@
 //   <when> move <x> <y>        move the pointer
 //   <when> up <x> <y>          release the pointer
 //   <when> key <name> down|up  a key (up, down, left, right, w, a, s, d, space, p, r, h, q, tab,
-//                              escape, enter, f11, f12)
+//                              escape, enter, f11, f12, 1, 2, 3, 4)
 //   <when> tap <name>          a key pressed and released one frame later
 //   <when> back                the back key
 //   <when> screenshot <file>   writes the frame as a PNG

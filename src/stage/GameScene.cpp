@@ -18,6 +18,9 @@
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
 #include "shell/popups/CanvasGlobal.h"
+#include "shell/scenes/SceneHelper.h"
+#include "progress/GameProgress.h"
+#include "engine/core/Log.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
@@ -71,6 +74,15 @@ void GameScene::install(engine::World& world, Config config) {
 void GameScene::install(engine::World& world) { install(world, Config{}); }
 
 void GameScene::build(engine::World& world, const Config& config) {
+  // A chapter that is not released yet is never played: the start goes home instead.
+  if (!config.testLevel && GameProgress::getIndexOfSelectedChapter() >= GameProgress::UPCOMING_STAGE &&
+      world.scenes().hasScene(std::string(SceneHelper::SN_HOME))) {
+    engine::logLine("GameScene: chapter " + std::to_string(GameProgress::selectedChapter) +
+                    " is coming soon; opening \"Home\"");
+    CanvasGlobal::create(world);
+    world.scenes().loadSceneAsync(std::string(SceneHelper::SN_HOME));
+    return;
+  }
   createPrefabHolder(world);
   Config resolved = config;
   if (config.withSound) {

@@ -7,6 +7,7 @@
 #include "engine/ui/UiSkin.h"
 #include "stage_ui/UIDiamondDirector.h"
 #include "stage_ui/UIGoldDirector.h"
+#include "stage_ui/UIHintDirector.h"
 
 namespace {
 
@@ -48,6 +49,16 @@ UIDiamondDirector& StageUiKit::diamondCounter(engine::Transform& parent, engine:
   auto& director = parts.amount->gameObject().addComponent<UIDiamondDirector>();
   director.textValueUI.reset(parts.amount);
   director.iconDiamond.reset(parts.icon);
+  director.fxRadius = FX_RADIUS;
+  return director;
+}
+
+UIHintDirector& StageUiKit::hintCounter(engine::Transform& parent, engine::Vec2 anchor,
+                                        engine::Vec2 position) {
+  CounterParts parts = counter(parent, "hintCounter", engine::Icon::HintBulb, anchor, position);
+  auto& director = parts.amount->gameObject().addComponent<UIHintDirector>();
+  director.textValueUI.reset(parts.amount);
+  director.iconHint.reset(parts.icon);
   director.fxRadius = FX_RADIUS;
   return director;
 }

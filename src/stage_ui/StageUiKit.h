@@ -13,6 +13,7 @@
 
 class UIGoldDirector;
 class UIDiamondDirector;
+class UIHintDirector;
 
 /// Shared builders of the stage interface; static only.
 class StageUiKit {
@@ -29,6 +30,8 @@ class StageUiKit {
   /// A diamond counter placed `at` (its size is COUNTER_SIZE).
   static UIDiamondDirector& diamondCounter(engine::Transform& parent, engine::Vec2 anchor,
                                            engine::Vec2 position);
+  /// A hint counter placed `at` (its size is COUNTER_SIZE).
+  static UIHintDirector& hintCounter(engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position);
   /// A small key cap with `key` at the bottom-left corner of `owner`; returns its object.
   static engine::GameObject& keyCap(engine::Transform& owner, const std::string& key);
 
