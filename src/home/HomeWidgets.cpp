@@ -18,6 +18,8 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 
 engine::GameObject& HomeWidgets::chapterItemTemplate(engine::Transform& parent, engine::Vec2 size) {
   engine::GameObject& item = engine::UiFactory::createObject(parent, "itemChapter", kMiddle, {0, 0}, size);
+  // A clear image takes the taps that centre the item.
+  item.addComponent<engine::UiImage>().color = engine::Color::clear();
   auto& view = item.addComponent<ILvListChapter>();
   const float iconScale = size.x * 0.9f / ChapterArt::ICON_SIZE.x;
   engine::GameObject& icon =
@@ -45,18 +47,17 @@ engine::GameObject& HomeWidgets::progressionItemTemplate(engine::Transform& pare
   engine::TextStyle number = engine::UiSkin::caption(size.x * 0.4f);
   view.textChapter.reset(&engine::WidgetKit::label(medal.transform(), "textChapter", "1", number,
                                                    {kMiddle, {0, 4}, {size.x * 0.8f, size.x * 0.6f}}));
-  // The claim mark: a badge while the bundle waits, a tick once it is claimed.
+  // The claim mark: a chest while the bundle is still to be had, a tick once it is claimed.
   engine::GameObject& node = engine::UiFactory::createObject(item.transform(), "nodeClaim", kMiddle, {0, 0}, size);
-  engine::Panel& waiting = engine::WidgetKit::panel(node.transform(), "waiting", engine::UiSkin::badge(),
-                                                    {{1, 1}, {-size.x * 0.1f, -size.x * 0.1f}, {size.x * 0.3f, size.x * 0.3f}});
-  waiting.raycastTarget = false;
-  engine::TextStyle bang = engine::UiSkin::caption(size.x * 0.2f);
-  engine::WidgetKit::label(waiting.transform(), "mark", "!", bang, {kMiddle, {0, 2}, {size.x * 0.3f, size.x * 0.3f}});
+  engine::GameObject& waiting =
+      engine::WidgetKit::icon(node.transform(), "waiting", engine::Icon::ChestGolden,
+                              {{1, 1}, {-size.x * 0.08f, -size.x * 0.08f}, {size.x * 0.38f, size.x * 0.38f}})
+          .gameObject();
   engine::GameObject& done = engine::WidgetKit::icon(node.transform(), "claimed", engine::Icon::Check,
                                                      {{1, 1}, {-size.x * 0.1f, -size.x * 0.1f}, {size.x * 0.32f, size.x * 0.32f}})
                                  .gameObject();
   auto& claim = node.addComponent<ItemNode>();
-  claim.itemPositive.reset(&waiting.gameObject());
+  claim.itemPositive.reset(&waiting);
   claim.itemNegative.reset(&done);
   view.nodeClaim.reset(&claim);
   item.setActive(false);

@@ -37,7 +37,9 @@ class HomeWidgets {
     rt.setPivot({0, 0.5f});
     rt.setSizeDelta({size.x, 0});
     rt.setAnchoredPosition({0, 0});
-    engine::GameObject& child = engine::UiFactory::createStretched(content.transform(), "items");
+    // The items are placed from the content's left edge, whatever its width.
+    engine::GameObject& child =
+        engine::UiFactory::createObject(content.transform(), "items", {0, 0.5f}, {0, 0}, {size.x, size.y});
     auto& control = go.addComponent<T>();
     control.horizontal = true;
     control.vertical = false;

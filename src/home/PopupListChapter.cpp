@@ -82,6 +82,10 @@ void PopupListChapter::onEnable() {
       if (PopupListChapter* p = self.get()) p->OnScrollEnd(index, one);
     });
   }
+}
+
+void PopupListChapter::Open() {
+  Popup::Open();
   OnOpen();
 }
 

@@ -85,12 +85,15 @@ class PopupListChapter : public Popup {
   /// Stops the list's bounce when closed.
   void onPopupAction(PopupAction action) override;
 
+  /// Opens the popup and its list afresh: the progress is read again at every opening.
+  void Open() override;
+
   /// A new template of the popup.
   static std::unique_ptr<engine::GameObject> buildTemplate();
 
  protected:
   void awake() override;
-  /// Joins the back-key stack and opens the list afresh.
+  /// Joins the back-key stack and sets the list up (once).
   void onEnable() override;
   /// The keyboard.
   void update() override;

@@ -79,6 +79,10 @@ void PopupProgressionReward::onEnable() {
       });
     }
   }
+}
+
+void PopupProgressionReward::Open() {
+  Popup::Open();
   OnOpen();
 }
 

@@ -80,12 +80,15 @@ class PopupProgressionReward : public Popup {
   /// Stops the list's bounce when closed.
   void onPopupAction(PopupAction action) override;
 
+  /// Opens the popup and its list afresh: the progress is read again at every opening.
+  void Open() override;
+
   /// A new template of the popup.
   static std::unique_ptr<engine::GameObject> buildTemplate();
 
  protected:
   void awake() override;
-  /// Joins the back-key stack, allows dragging and opens the list afresh.
+  /// Joins the back-key stack, sets the list up (once) and allows dragging.
   void onEnable() override;
   /// The keyboard.
   void update() override;

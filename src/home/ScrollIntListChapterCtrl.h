@@ -13,10 +13,6 @@ class ScrollIntListChapterCtrl : public ScrollIntCtrl<ILvListChapter> {
   /// Scale of the centred item.
   static constexpr float MAX_SCALE = 1.75f;
 
- protected:
-  /// Sets the item scales, then the carousel's own set-up.
-  void awake() override {
-    SetScale(MIN_SCALE, MAX_SCALE);
-    ScrollIntCtrl<ILvListChapter>::awake();
-  }
+  /// A carousel with the chapter list's item scales.
+  ScrollIntListChapterCtrl() { SetScale(MIN_SCALE, MAX_SCALE); }
 };
