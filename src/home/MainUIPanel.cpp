@@ -56,6 +56,8 @@ void MainUIPanel::awake() {
 }
 
 void MainUIPanel::start() {
+  // The tabs listen from now on: the world page raises its badges again for them.
+  if (PageViewWorld* world = PageViewWorld::instance) world->refreshIconNotiProgressionChest();
   if (SoundManager* sound = SoundManager::instance) {
     sound->playMusic(bgMusicClip, true);
     sound->fadeInMusic(0.5f, nullptr);

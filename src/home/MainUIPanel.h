@@ -81,7 +81,7 @@ class MainUIPanel : public engine::Component, public BackPressListener {
  protected:
   /// Becomes the instance, sets the pager and the tabs up and shows the world page.
   void awake() override;
-  /// Plays the home music with a fade-in.
+  /// Has the badges raised again for the tabs and plays the home music with a fade-in.
   void start() override;
   /// The keyboard shortcuts.
   void update() override;
