@@ -43,6 +43,8 @@ class Input {
   bool keyboardSeen() const { return keyboardSeen_; }
   /// True in the frame the window lost its focus or was minimised.
   bool focusLost() const { return focusLost_; }
+  /// The mouse wheel's turn this frame, in notches (y positive: away from the user; x: tilt right).
+  Vec2 wheelDelta() const { return wheel_; }
 
   /// Queues a pointer press at a canvas position.
   void injectPointerDown(Vec2 position);
@@ -56,6 +58,8 @@ class Input {
   void injectKey(Key key, bool down);
   /// Queues the window losing its focus (or being minimised).
   void injectFocusLost();
+  /// Queues a turn of the mouse wheel, in notches.
+  void injectWheel(Vec2 notches);
 
   /// Lets the interface layer take a press before the world sees it: the function returns true
   /// when a widget under `position` takes the press (then no collider receives it).
@@ -77,7 +81,7 @@ class Input {
 
  private:
   struct Event {
-    enum class Type { Down, Move, Up, Back, Key, FocusLost } type;
+    enum class Type { Down, Move, Up, Back, Key, FocusLost, Wheel } type;
     Vec2 position;
     Key key = Key::Count;
     bool down = false;
@@ -93,6 +97,7 @@ class Input {
   bool released_ = false;
   bool back_ = false;
   bool focusLost_ = false;
+  Vec2 wheel_{};
   bool keyboardSeen_ = false;
   bool keys_[static_cast<int>(Key::Count)] = {};
   bool keysPressed_[static_cast<int>(Key::Count)] = {};

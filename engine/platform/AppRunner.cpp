@@ -62,6 +62,10 @@ void AppRunner::handle(const PlatformEvent& e) {
     case PlatformEvent::Type::Back:
       input.injectBack();
       break;
+    case PlatformEvent::Type::Wheel:
+      input.injectPointerMove(e.position);
+      input.injectWheel(e.wheel);
+      break;
     case PlatformEvent::Type::Quit:
       quit_ = true;
       break;
@@ -97,6 +101,10 @@ void AppRunner::handleScript(const ScriptAction& a) {
       break;
     case ScriptAction::Kind::Back:
       input.injectBack();
+      break;
+    case ScriptAction::Kind::Wheel:
+      input.injectPointerMove(p);
+      input.injectWheel(a.wheel);
       break;
     case ScriptAction::Kind::Screenshot:
       pendingShots_.push_back(a.path);

@@ -117,6 +117,13 @@ std::optional<InputScript> InputScript::parse(std::string_view text, const std::
       if (!k) return fail("unknown key '" + std::string(w[2]) + "'");
       a.kind = ScriptAction::Kind::Tap;
       a.key = *k;
+    } else if (verb == "wheel") {
+      double x, y, n;
+      if (!needArgs(3) || !parseNumber(w[2], x) || !parseNumber(w[3], y) || !parseNumber(w[4], n))
+        return fail("'wheel' needs three numbers: x y notches");
+      a.kind = ScriptAction::Kind::Wheel;
+      a.position = {static_cast<float>(x), static_cast<float>(y)};
+      a.wheel = {0, static_cast<float>(n)};
     } else if (verb == "back") {
       if (!needArgs(0)) return fail("'back' takes nothing");
       a.kind = ScriptAction::Kind::Back;

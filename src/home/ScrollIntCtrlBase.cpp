@@ -243,6 +243,14 @@ void ScrollIntCtrlBase::GotoInt(int index, bool playAnimation) {
   seq_.setLink(gameObject());
 }
 
+void ScrollIntCtrlBase::scrolled(const engine::PointerEvent& e) {
+  if (isSettling() || !UseDrag()) return;
+  const float turn = e.delta.y != 0 ? -e.delta.y : e.delta.x;
+  if (turn == 0) return;
+  const int next = std::clamp(mCurrentIndex + (turn > 0 ? 1 : -1), 0, static_cast<int>(mList.size()) - 1);
+  if (next != mCurrentIndex) GotoInt(next, true);
+}
+
 void ScrollIntCtrlBase::DeInit() {
   if (seq_.isActive()) seq_.kill();
   seq_ = engine::TweenSequence();

@@ -110,6 +110,10 @@ class ScrollIntCtrlBase : public ScrollRectBase {
   void awake() override;
   /// The row's movement, then scaling and snapping while coasting.
   void update() override;
+  /// Takes the wheel.
+  bool wantsScroll() const override { return !mList.empty(); }
+  /// A notch of the wheel centres the next item (the one before for a turn away).
+  void scrolled(const engine::PointerEvent& e) override;
 
  private:
   void place(int index, engine::GameObject& view);

@@ -101,6 +101,8 @@ class ScrollRectBase : public engine::ScrollView {
   void update() override;
   bool wantsPress() const override { return static_cast<bool>(OnClick); }
   void pointerClicked(const engine::PointerEvent& e) override;
+  /// A page view takes no wheel: its pages change by drags, taps and keys.
+  bool wantsScroll() const override { return !UseWhole && engine::ScrollView::wantsScroll(); }
   void dragBegan(const engine::PointerEvent& e) override;
   void dragged(const engine::PointerEvent& e) override;
   void dragEnded(const engine::PointerEvent& e) override;

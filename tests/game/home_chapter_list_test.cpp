@@ -105,6 +105,21 @@ TEST_F(ChapterListTest, ATapOnASideItemAndTheArrowKeysCentreIt) {
   EXPECT_EQ(list.selectingChapter, 2) << "a key during the glide waits for it";
 }
 
+TEST_F(ChapterListTest, TheMouseWheelMovesTheListOneChapterPerNotch) {
+  PopupListChapter& list = open();
+  const engine::Vec2 over = stageuitest::screenCentre(list.scrollRect->gameObject());
+  home.world->input().injectPointerMove(over);
+  home.world->input().injectWheel({0, -1});
+  home.world->stepSeconds(1);
+  EXPECT_EQ(list.selectingChapter, 2) << "a turn towards the user shows the next chapter";
+  home.world->input().injectWheel({0, 1});
+  home.world->stepSeconds(1);
+  EXPECT_EQ(list.selectingChapter, 1);
+  home.world->input().injectWheel({0, 1});
+  home.world->stepSeconds(1);
+  EXPECT_EQ(list.selectingChapter, 1) << "the first stays first";
+}
+
 TEST_F(ChapterListTest, AFlingSnapsToTheNearestItemWithABounce) {
   PopupListChapter& list = open();
   ScrollIntListChapterCtrl& carousel = *list.scrollRect;

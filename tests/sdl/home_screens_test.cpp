@@ -3,7 +3,7 @@
 // cover of a scene change. Every screen is written as a picture (kept in $HOME_SHOTS when it is
 // set, so that a person can look at them) and checked where its main parts must be.
 #include <functional>
-#include <set>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,16 +64,23 @@ class HomeScreens : public GameWindowTest {
     const float scale = static_cast<float>(image.width) / kDesignWidth;
     return image.at(static_cast<int>(design.x * scale), image.height - 1 - static_cast<int>(design.y * scale));
   }
-  // A rough fingerprint of the picture: a grid of sampled colours.
-  std::string fingerprint() const {
-    std::string f;
-    for (int y = 100; y < 1920; y += 160)
-      for (int x = 60; x < 1080; x += 160) {
-        const engine::Color c = pixelAt({static_cast<float>(x), static_cast<float>(y)});
-        f += std::to_string(static_cast<int>(c.r * 15)) + std::to_string(static_cast<int>(c.g * 15)) +
-             std::to_string(static_cast<int>(c.b * 15));
+  // True when more than one picture in a hundred of its pixels differ clearly between `a` and `b`.
+  static bool differs(const engine::Image& a, const engine::Image& b) {
+    if (a.width != b.width || a.height != b.height) return true;
+    int changed = 0;
+    for (int y = 0; y < a.height; y += 2)
+      for (int x = 0; x < a.width; x += 2) {
+        const engine::Color p = a.at(x, y), q = b.at(x, y);
+        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.15f) ++changed;
       }
-    return f;
+    return changed * 100 > (a.width / 2) * (a.height / 2);
+  }
+  // True when the last picture differs from every one in `earlier`; then it joins them.
+  bool newPicture(std::vector<engine::Image>& earlier) const {
+    for (const engine::Image& other : earlier)
+      if (!differs(image, other)) return false;
+    earlier.push_back(image);
+    return true;
   }
 };
 
@@ -84,14 +91,14 @@ TEST_F(HomeScreens, TheLoaderEveryPageAndTheCover) {
   frames(120);
   ASSERT_EQ(world->scenes().activeScene(), HomeScene::NAME);
   frames(60);
-  std::set<std::string> seen;
+  std::vector<engine::Image> seen;
   const std::vector<std::pair<int, const char*>> pages = {
       {1, "page_world"}, {0, "page_heroes"}, {2, "page_shop"}, {3, "page_settings"}};
   for (const auto& [page, name] : pages) {
     MainUIPanel::instance->goToPage(page);
     frames(80);
     ASSERT_TRUE(shoot(name));
-    EXPECT_TRUE(seen.insert(fingerprint()).second) << name << " looks like another page";
+    EXPECT_TRUE(newPicture(seen)) << name << " looks like another page";
   }
   MainUIPanel::instance->goToPage(1);
   frames(80);
@@ -123,12 +130,12 @@ TEST_F(HomeScreens, TheChapterListOnALockedChapterAndTheRewardsInEachForm) {
   ASSERT_NE(rewards, nullptr);
   frames(40);
   const std::vector<std::pair<int, const char*>> forms = {{1, "rewards_claimable"}, {0, "rewards_claimed"}, {5, "rewards_locked"}};
-  std::set<std::string> seen;
+  std::vector<engine::Image> seen;
   for (const auto& [index, name] : forms) {
     rewards->scrollRect->GotoInt(index, false);
     frames(10);
     ASSERT_TRUE(shoot(name));
-    EXPECT_TRUE(seen.insert(fingerprint()).second) << name;
+    EXPECT_TRUE(newPicture(seen)) << name;
   }
   EXPECT_TRUE(rewards->nodeUnlocked->itemNegative->activeInHierarchy()) << "the last one shown is locked";
 }
