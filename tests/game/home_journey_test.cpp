@@ -25,6 +25,8 @@
 #include "stage/Hero.h"
 #include "stage/board/BoardParser.h"
 #include "stage_ui/IngameUI.h"
+#include "stage_ui/PopupFailure.h"
+#include "stage_ui/PopupPause.h"
 #include "stage_ui/PopupVictory.h"
 
 namespace {
@@ -218,6 +220,45 @@ TEST_F(JourneyTest, AfterTheLastChapterPlaySaysComingSoonAndARestartOpensHome) {
   home.world->stepFrames(2);
   ASSERT_NE(PageViewWorld::instance, nullptr);
   EXPECT_EQ(worldPage().textChapter->text, "Chapter 7");
+}
+
+TEST_F(JourneyTest, GiveUpAndTheFailurePopupsHomeButtonReturnHome) {
+  startFromLoader();
+  if (HasFatalFailure()) return;
+  tap(*home.world, worldPage().buttonPlay);
+  ASSERT_TRUE(home.stepUntil([&] { return GameManager::instance && gm().isPlaying() && !SceneHelper::isSwitching(); }, 5));
+  tap(*home.world, IngameUI::instance->buttonPause);
+  ASSERT_TRUE(isOpen(PopupPause::CLASS_NAME));
+  home.world->stepSeconds(0.6f);
+  tap(*home.world, stageuitest::popup<PopupPause>()->buttonGiveUp);
+  ASSERT_TRUE(home.stepUntil([&] { return home.scene() == HomeScene::NAME && PageViewWorld::instance; }, 3))
+      << "give up goes home";
+  EXPECT_FALSE(isOpen(PopupPause::CLASS_NAME));
+
+  home.world->stepSeconds(1);
+  tap(*home.world, worldPage().buttonPlay);
+  ASSERT_TRUE(home.stepUntil([&] { return GameManager::instance && gm().isPlaying() && !SceneHelper::isSwitching(); }, 5));
+  ASSERT_TRUE(home.stepUntil([] { return isOpen(PopupFailure::CLASS_NAME); }, 70)) << "lost on time";
+  home.world->stepSeconds(1);
+  tap(*home.world, stageuitest::popup<PopupFailure>()->buttonHome);
+  ASSERT_TRUE(home.stepUntil([&] { return home.scene() == HomeScene::NAME && PageViewWorld::instance; }, 3))
+      << "the failure popup's Home goes home";
+  home.world->stepSeconds(1);
+  EXPECT_FALSE(isOpen(PopupFailure::CLASS_NAME));
+  EXPECT_EQ(worldPage().textChapter->text, "Chapter 1");
+}
+
+TEST_F(JourneyTest, TheCountersLeadToTheShop) {
+  startFromLoader();
+  if (HasFatalFailure()) return;
+  for (const char* name : {"goldCounter", "diamondCounter", "hintCounter"}) {
+    MainUIPanel::instance->goToPage(MainUIPanel::PAGE_WORLD_INDEX);
+    home.world->stepSeconds(1);
+    engine::GameObject* counter = home.world->find(name);
+    ASSERT_NE(counter, nullptr) << name;
+    tap(*home.world, *counter);
+    EXPECT_EQ(MainUIPanel::instance->currentPage, MainUIPanel::PAGE_SHOP_INDEX) << name;
+  }
 }
 
 }  // namespace
