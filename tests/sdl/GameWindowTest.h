@@ -30,6 +30,7 @@
 #include "progress/wallets/HintHelper.h"
 #include "stage/GameScene.h"
 #include "support/CastAssets.h"
+#include "support/TestPaths.h"
 
 /// The fixture: a window, a world on the test's asset folder, and the pictures it writes.
 class GameWindowTest : public ::testing::Test {
@@ -63,17 +64,10 @@ class GameWindowTest : public ::testing::Test {
     std::filesystem::remove_all(assets);
   }
 
-  /// The whole text of a file (empty when it cannot be read).
-  static std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
   /// Writes the fixture board `fixture` (tests/fixtures/boards/<fixture>.board) as stage `index`.
   void writeBoard(const std::string& index, const std::string& fixture) {
     std::ofstream(assets / "Levels" / (index + ".board"))
-        << readFile(std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/" + fixture + ".board");
+        << testsupport::readFixture("boards/" + fixture + ".board");
   }
 
   /// Opens the window and loads the game scene with `game`; the progress and the wallets are read
