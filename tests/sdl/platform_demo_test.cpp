@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -34,11 +35,9 @@ class SdlRender : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
 
-  static std::string tempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("slidebound-sdl-" + std::to_string(::getpid()) + "-" + name))
-        .string();
-  }
+  /// A path in the test's own folder, which goes with the test.
+  std::string tempPath(const std::string& name) const { return scratch.file(name); }
+  testsupport::TempDir scratch{"sdl"};
 
   static WindowSettings windowOf(int w, int h) {
     WindowSettings s;
@@ -238,7 +237,6 @@ TEST_F(SdlRender, ABoardOfThreeHundredBlocksTakesAHandfulOfDrawCalls) {
 
 TEST_F(SdlRender, ProgramWritesItsScreenshotAndRemembersTheWindow) {
   std::string dir = tempPath("data");
-  std::filesystem::remove_all(dir);
   std::string shot = tempPath("app.png");
   AppConfig app;
   app.version = "test";
@@ -256,8 +254,6 @@ TEST_F(SdlRender, ProgramWritesItsScreenshotAndRemembersTheWindow) {
   auto remembered = WindowStateStore(WindowStateStore::pathIn(dir)).load();
   ASSERT_TRUE(remembered);
   EXPECT_EQ(*remembered, (WindowState{450, 800, false}));
-  std::filesystem::remove_all(dir);
-  std::filesystem::remove(shot);
 }
 
 TEST_F(SdlRender, SoundDevicePullsFromTheMixer) {

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -246,8 +247,8 @@ TEST(AnimModelFile, GameComponentTypesAreReadByTheirRegisteredReaders) {
 }
 
 TEST(AnimModelFile, ModelFilesLoadAsResources) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("slidebound-models-" + std::to_string(getpid()));
+  const testsupport::TempDir scratch("models");
+  const std::filesystem::path root = scratch.dir();
   std::filesystem::create_directories(root / "Heroes");
   std::ofstream(root / "Heroes" / "knight.model") << kKnight;
   std::ofstream(root / "Heroes" / "broken.model") << knightWith("\"version\": 1", "\"version\": 7");
@@ -265,7 +266,6 @@ TEST(AnimModelFile, ModelFilesLoadAsResources) {
   GameObject& hero = world.instantiate(*knight);
   world.stepFrames(15);
   EXPECT_GT(hero.transform().find("Body")->localPosition().y, 1.0f);
-  std::filesystem::remove_all(root);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -28,7 +29,8 @@ std::uint16_t u16(const std::vector<unsigned char>& b, size_t at) {
 TEST(AudioWav, WritesA16BitPcmFileThatOtherToolsCanRead) {
   const std::vector<float> samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.25f};  // three stereo frames
   ClipRef clip = AudioClip::fromFloats("test", 44100, 2, samples);
-  const auto path = std::filesystem::temp_directory_path() / ("slidebound-" + std::to_string(getpid()) + ".wav");
+  const testsupport::TempDir scratch("wav");
+  const std::filesystem::path path = scratch.file("test.wav");
   ASSERT_TRUE(WavFile::write(path.string(), *clip));
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -139,8 +140,8 @@ std::vector<std::string> gLines;
 void capture(std::string_view line, void*) { gLines.emplace_back(line); }
 
 TEST(DebugLog, OneLinePerMessageToTheFile) {
-  auto path = std::filesystem::temp_directory_path() / ("sb-log-" + std::to_string(::getpid()) + ".txt");
-  std::filesystem::remove(path);
+  const testsupport::TempDir scratch("log");
+  const std::filesystem::path path = scratch.file("log.txt");
   setLogQuiet(true);
   setLogObserver(&capture, nullptr);
   ASSERT_TRUE(setLogFile(path.string()));
@@ -155,7 +156,6 @@ TEST(DebugLog, OneLinePerMessageToTheFile) {
   EXPECT_EQ(lines, (std::vector<std::string>{"first", "second line"}));
   EXPECT_EQ(gLines, lines);
   EXPECT_FALSE(setLogFile("/nonexistent-dir/x/y.log"));
-  std::filesystem::remove(path);
 }
 
 }  // namespace

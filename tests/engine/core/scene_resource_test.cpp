@@ -15,6 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -124,7 +125,8 @@ TEST(ResourcePaths, SafePathsStayInsideTheRoot) {
 
 TEST(ResourceLoading, BuilderFileLoaderMissingAndRefusedPaths) {
   LogCapture log;
-  auto dir = std::filesystem::temp_directory_path() / ("sb-res-" + std::to_string(::getpid()));
+  const testsupport::TempDir scratch("resources");
+  const std::filesystem::path dir = scratch.dir();
   std::filesystem::create_directories(dir / "Things");
   std::ofstream(dir / "Things" / "cube.obj.txt") << "name=Cube\n";
   std::ofstream(dir / "Things" / "broken.obj.txt") << "bad\n";
@@ -161,7 +163,6 @@ TEST(ResourceLoading, BuilderFileLoaderMissingAndRefusedPaths) {
   EXPECT_EQ(gLines.size(), 4u);
   GameObject& copy = world.instantiate(*cube);
   EXPECT_EQ(copy.name(), "Cube");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(RandomNumbers, IntRangeExcludesUpperFloatRangeIncludesBothEnds) {

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/NullPlatform.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -168,8 +169,10 @@ TEST(AppRunner, ScreenshotWithoutAWindowFailsTheRunWithOneLogLine) {
   World world;
   FakeDevices platform;
   RunOptions o = fixed(3);
-  o.screenshotPath = "/tmp/slidebound-headless-shot.png";
-  o.script = script("f1 screenshot /tmp/slidebound-headless-other.png\n");
+  // Nothing may be written; the folder only keeps the names apart from any other run's.
+  const testsupport::TempDir scratch("headless-shots");
+  o.screenshotPath = scratch.file("shot.png");
+  o.script = script(("f1 screenshot " + scratch.file("other.png") + "\n").c_str());
   std::vector<std::string> lines;
   setLogQuiet(true);
   setLogObserver(

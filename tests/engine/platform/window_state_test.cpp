@@ -6,20 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/WindowStateStore.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
 
-std::string tempDir(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("slidebound-" + std::string(name) + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
 TEST(WindowStateStore, RemembersSizeAndFullScreen) {
-  std::string dir = tempDir("window");
+  const testsupport::TempDir scratch("window");
+  const std::string& dir = scratch.path();
   WindowStateStore store(WindowStateStore::pathIn(dir));
   EXPECT_FALSE(store.load());
   ASSERT_TRUE(store.save({720, 1280, true}));
@@ -28,7 +22,6 @@ TEST(WindowStateStore, RemembersSizeAndFullScreen) {
   EXPECT_EQ(*back, (WindowState{720, 1280, true}));
   ASSERT_TRUE(store.save({540, 960, false}));
   EXPECT_EQ(*store.load(), (WindowState{540, 960, false}));
-  std::filesystem::remove_all(dir);
 }
 
 class WindowStateRejects : public ::testing::TestWithParam<const char*> {};
@@ -48,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, WindowStateRejects,
                                            R"({"width": 540, "height": 960, "fullscreen": 1})"));
 
 TEST(WindowStateStore, DamagedFileIsLoggedOnceAndIgnored) {
-  std::string dir = tempDir("window-bad");
+  const testsupport::TempDir scratch("window-bad");
+  const std::string& dir = scratch.path();
   std::string path = WindowStateStore::pathIn(dir);
   std::ofstream(path) << "{ broken";
   std::vector<std::string> lines;
@@ -61,7 +55,6 @@ TEST(WindowStateStore, DamagedFileIsLoggedOnceAndIgnored) {
   setLogQuiet(false);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(path), std::string::npos);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(WindowStateStore, FullScreenIsOptionalInTheFile) {

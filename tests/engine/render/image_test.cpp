@@ -7,6 +7,7 @@
 #include "engine/render/BuiltinTextures.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/TextureRegistry.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -25,14 +26,14 @@ TEST(ImageFile, PngRoundTripKeepsEveryPixel) {
 }
 
 TEST(ImageFile, WritesAndReadsFiles) {
-  auto path = (std::filesystem::temp_directory_path() / "slidebound-image-test.png").string();
+  const testsupport::TempDir scratch("image");
+  const std::string path = scratch.file("image.png");
   Image img = Image::filled(3, 3, Color(0.2f, 0.4f, 0.6f, 1));
   std::string error;
   ASSERT_TRUE(writePng(path, img, error)) << error;
   auto back = readImage(path, error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->pixels, img.pixels);
-  std::filesystem::remove(path);
 }
 
 TEST(ImageFile, FailuresNameTheFile) {
@@ -42,7 +43,8 @@ TEST(ImageFile, FailuresNameTheFile) {
   EXPECT_FALSE(readImage("/nonexistent-dir/y.png", error));
   EXPECT_NE(error.find("/nonexistent-dir/y.png"), std::string::npos);
   EXPECT_FALSE(decodeImage({1, 2, 3, 4}));
-  EXPECT_FALSE(writePng("/tmp/empty.png", Image{}, error));
+  const testsupport::TempDir scratch("image-empty");
+  EXPECT_FALSE(writePng(scratch.file("empty.png"), Image{}, error));
 }
 
 TEST(TextureRegistry, VersionsGoUpOnUpdateAndReleasedIdsVanish) {

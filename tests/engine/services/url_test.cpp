@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/UrlOpener.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -106,9 +107,8 @@ TEST(ServicesUrl, LauncherFailureIsReported) {
 }
 
 TEST(ServicesUrl, RealSpawnGivesTheProgramExactlyTheAddressWithNoShell) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("slidebound-url-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const testsupport::TempDir scratch("url");
+  const std::filesystem::path dir = scratch.dir();
   const std::filesystem::path record = dir / "args.txt";
   const std::filesystem::path marker = dir / "pwned";
   {
@@ -132,19 +132,15 @@ TEST(ServicesUrl, RealSpawnGivesTheProgramExactlyTheAddressWithNoShell) {
   ASSERT_TRUE(std::filesystem::exists(record));
   EXPECT_EQ(readFile(record), "1\n" + url + "\n");
   EXPECT_FALSE(std::filesystem::exists(marker));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ServicesUrl, MissingOpenerProgramIsALaunchFailure) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("slidebound-empty-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const testsupport::TempDir dir("empty-path");
   const std::string old = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", dir.c_str(), 1);
+  setenv("PATH", dir.path().c_str(), 1);
   setLogQuiet(true);
   const UrlOpenResult result = UrlOpener::open("https://example.com");
   setLogQuiet(false);
   setenv("PATH", old.c_str(), 1);
   EXPECT_EQ(result, UrlOpenResult::LaunchFailed);
-  std::filesystem::remove_all(dir);
 }

@@ -12,6 +12,7 @@
 #include "shell/assets/ResourceLoader.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardLoader.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ class LevelFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     // One folder per test: ctest runs the tests of this fixture side by side.
-    root = std::filesystem::path(::testing::TempDir()) /
-           ("slidebound_levels_" + std::to_string(::getpid()) + "_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(root);
+    root = scratch.dir();
     std::filesystem::create_directories(root / "Levels");
     write("Levels/101.board", testsupport::readFixture("boards/walls.board"));
     std::string broken = testsupport::readFixture("boards/walls.board");
@@ -50,11 +48,11 @@ class LevelFolder : public ::testing::Test {
     world.resources().setAssetRoot(root.string());
     BoardLoader().registerWith(world.resources());
   }
-  void TearDown() override { std::filesystem::remove_all(root); }
   void write(const std::string& relative, const std::string& text) {
     std::ofstream(root / relative, std::ios::binary) << text;
   }
 
+  testsupport::TempDir scratch{"levels"};
   std::filesystem::path root;
   engine::World world;
 };

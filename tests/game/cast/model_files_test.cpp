@@ -23,6 +23,7 @@
 #include "stage/model/HeroModel2IdleStyle.h"
 #include "stage/model/HeroProjectiles.h"
 #include "support/TestPaths.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -144,13 +145,11 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, EnemyModelFile, ::testing::ValuesIn(enemyFil
 TEST(CastModelFiles, NoCodeBuildsTheCastsPathsAnyMore) {
   // The same registration with an asset folder that holds no models: nothing loads, so what loads
   // in the game comes from the files.
-  const std::filesystem::path empty =
-      std::filesystem::temp_directory_path() / ("slidebound-no-models-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(empty);
+  const testsupport::TempDir empty("no-models");
   engine::setLogQuiet(true);
   {
     engine::WorldConfig config;
-    config.assetRoot = empty.string();
+    config.assetRoot = empty.path();
     engine::World world(config);
     HeroModelAssets::registerWith(world.resources());
     EnemyModelAssets::registerWith(world.resources());
@@ -163,7 +162,6 @@ TEST(CastModelFiles, NoCodeBuildsTheCastsPathsAnyMore) {
       EXPECT_EQ(world.resources().load(EnemyModelAssets::path(e.kind, e.boss)), nullptr);
   }
   engine::setLogQuiet(false);
-  std::filesystem::remove_all(empty);
 }
 
 }  // namespace

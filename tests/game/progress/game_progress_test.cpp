@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "progress/GameProgress.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -119,9 +120,8 @@ TEST_F(GameProgressTest, SelectingAChapterStoresIt) {
 }
 
 TEST(GameProgressStore, ProgressSurvivesReopeningTheStore) {
-  const std::string path =
-      ::testing::TempDir() + "/progress_prefs_" + std::to_string(::getpid()) + ".sqlite3";
-  std::remove(path.c_str());
+  const testsupport::TempDir scratch("progress");
+  const std::string path = scratch.file("prefs.sqlite3");
   {
     engine::World world({"", path, 0});
     GameProgress::init();
@@ -131,7 +131,6 @@ TEST(GameProgressStore, ProgressSurvivesReopeningTheStore) {
   GameProgress::init();
   EXPECT_EQ(GameProgress::bestCSIndex, 201);
   EXPECT_EQ(GameProgress::selectedChapter, 2);
-  std::remove(path.c_str());
 }
 
 }  // namespace

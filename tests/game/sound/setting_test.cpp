@@ -12,24 +12,18 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "shell/sound/GameSetting.h"
+#include "support/TempDir.h"
 
 namespace {
 
 class GameSettingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("slidebound-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    path = (dir / "prefs.sqlite3").string();
+    path = dir.file("prefs.sqlite3");
     GameSetting::soundFx = 0.5f;
     GameSetting::music = 0.5f;
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  std::filesystem::path dir;
+  testsupport::TempDir dir{"settings"};
   std::string path;
 };
 

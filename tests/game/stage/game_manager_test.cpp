@@ -15,6 +15,7 @@
 #include "stage/Weapon.h"
 #include "stage/model/HeroModel.h"
 #include "support/StageRig.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -330,7 +331,8 @@ TEST_F(ControllerTest, AMissingBoardShowsWhyInsteadOfPlaying) {
 }
 
 TEST_F(ControllerTest, ARefusedBoardFileShowsTheLoadersMessage) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "slidebound_stage_refused";
+  const testsupport::TempDir scratch("stage-refused");
+  const std::filesystem::path root = scratch.dir();
   std::filesystem::create_directories(root / "Levels");
   {
     std::ofstream out(root / "Levels" / "203.board");
@@ -343,7 +345,6 @@ TEST_F(ControllerTest, ARefusedBoardFileShowsTheLoadersMessage) {
   const std::string shown = StageRig::label(IngameUI::instance->textMessage);
   EXPECT_NE(shown.find("Levels/203.board"), std::string::npos) << shown;
   EXPECT_EQ(shown, rig.world.resources().lastError("Levels/203"));
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "stage_ui/PopupVictory.h"
 #include "StageUiSupport.h"
 #include "support/CastAssets.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ constexpr int kShortDuration = 6;
 class ChapterPlayTest : public ::testing::Test {
  protected:
   ChapterPlayTest() {
-    root = std::filesystem::temp_directory_path() / ("stageui-chapter-" + std::to_string(::getpid()));
+    root = scratch.dir();
     std::filesystem::create_directories(root / "Levels");
     testsupport::addCastTo(root);
     for (const auto& [index, name] : kLevels) {
@@ -76,7 +77,6 @@ class ChapterPlayTest : public ::testing::Test {
       HeroHelper::init();
     }
     world.reset();
-    std::filesystem::remove_all(root);
   }
   void start() {
     engine::WorldConfig config;
@@ -135,6 +135,7 @@ class ChapterPlayTest : public ::testing::Test {
   }
 
   testsupport::LogCapture quiet;
+  testsupport::TempDir scratch{"chapter"};
   std::filesystem::path root;
   std::map<std::int32_t, BoardData> boards;
   std::unique_ptr<engine::World> world;

@@ -19,6 +19,7 @@
 #include "progress/wallets/HintHelper.h"
 #include "progress/wallets/SavedValues.h"
 #include "StageUiSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -50,13 +51,9 @@ const std::vector<Wallet>& wallets() {
 class WalletStoreTest : public ::testing::Test {
  protected:
   WalletStoreTest() {
-    file =
-        (std::filesystem::temp_directory_path() / ("stageui-wallets-" + std::to_string(::getpid()) + ".db"))
-            .string();
-    std::filesystem::remove(file);
+    file = scratch.file("wallets.db");
   }
   ~WalletStoreTest() override {
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
     engine::World reset;
     freshWallets();
   }
@@ -66,6 +63,7 @@ class WalletStoreTest : public ::testing::Test {
     return c;
   }
   testsupport::LogCapture quiet;
+  testsupport::TempDir scratch{"wallets"};
   std::string file;
 };
 

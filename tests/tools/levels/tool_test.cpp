@@ -19,6 +19,7 @@
 #include "levels/LevelTool.h"
 #include "stage/board/BoardParser.h"
 #include "support/TestPaths.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -33,25 +34,7 @@ BoardData parse(const std::string& text) {
 }
 
 // A folder of its own under the system's temporary folder, removed afterwards.
-class TempFolder {
- public:
-  TempFolder()
-      : path_(fs::temp_directory_path() /
-              ("levels-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++))) {
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string path() const { return path_.string(); }
-
- private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
-  fs::path path_;
-};
+using TempFolder = testsupport::TempDir;
 
 class HintFromSolutionTest : public ::testing::TestWithParam<std::string> {};
 

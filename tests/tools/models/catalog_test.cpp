@@ -26,6 +26,7 @@
 #include "stage/model/HeroModel.h"
 #include "stage/model/HeroModelAssets.h"
 #include "support/TestPaths.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -154,8 +155,8 @@ TEST(ModelCatalog, TheCommittedModelFilesAreWhatTheBuildersMake) {
 }
 
 TEST(ModelCatalog, CheckNamesAFileThatDiffersAndOneThatIsMissing) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("slidebound-models-check-" + std::to_string(::getpid()));
+  const testsupport::TempDir scratch("models-check");
+  const std::filesystem::path dir = scratch.dir();
   std::ostringstream out, err;
   ASSERT_EQ(ModelCatalog::write(dir.string(), out, err), 0) << err.str();
   EXPECT_EQ(ModelCatalog::check(dir.string(), out, err), 0) << err.str();
@@ -168,7 +169,6 @@ TEST(ModelCatalog, CheckNamesAFileThatDiffersAndOneThatIsMissing) {
   EXPECT_NE(err2.str().find("Enemies/orc.model"), std::string::npos) << err2.str();
   EXPECT_NE(err2.str().find("Heroes/h7.model"), std::string::npos) << err2.str();
   EXPECT_EQ(err2.str().find("Heroes/h1.model"), std::string::npos) << err2.str();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
