@@ -16,25 +16,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string> gLines;
-void capture(std::string_view line, void*) { gLines.emplace_back(line); }
-
-struct LogCapture {
-  LogCapture() {
-    gLines.clear();
-    setLogQuiet(true);
-    setLogObserver(&capture, nullptr);
-  }
-  ~LogCapture() {
-    setLogObserver(nullptr, nullptr);
-    setLogQuiet(false);
-  }
-};
+using testsupport::LogCapture;
 
 class Service : public Component {
   ENGINE_COMPONENT(Service)
@@ -92,8 +80,8 @@ TEST(Scenes, UnknownSceneIsLoggedAndIgnored) {
   World world;
   world.scenes().loadScene("Nope");
   EXPECT_EQ(world.scenes().activeScene(), "");
-  ASSERT_EQ(gLines.size(), 1u);
-  EXPECT_NE(gLines[0].find("Nope"), std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("Nope"), std::string::npos);
 }
 
 TEST(Persistent, FirstInstanceStaysLaterCopiesDestroyThemselves) {
@@ -160,7 +148,7 @@ TEST(ResourceLoading, BuilderFileLoaderMissingAndRefusedPaths) {
   EXPECT_EQ(world.resources().load("../Things/cube"), nullptr);
   EXPECT_EQ(world.resources().load(dir.string() + "/Things/cube"), nullptr);
   // One line per failing path, however often it is asked for.
-  EXPECT_EQ(gLines.size(), 4u);
+  EXPECT_EQ(log.lines().size(), 4u);
   GameObject& copy = world.instantiate(*cube);
   EXPECT_EQ(copy.name(), "Cube");
 }

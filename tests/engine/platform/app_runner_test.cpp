@@ -7,6 +7,7 @@
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/NullPlatform.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -173,15 +174,10 @@ TEST(AppRunner, ScreenshotWithoutAWindowFailsTheRunWithOneLogLine) {
   const testsupport::TempDir scratch("headless-shots");
   o.screenshotPath = scratch.file("shot.png");
   o.script = script(("f1 screenshot " + scratch.file("other.png") + "\n").c_str());
-  std::vector<std::string> lines;
-  setLogQuiet(true);
-  setLogObserver(
-      [](std::string_view l, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(l); },
-      &lines);
+  testsupport::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   AppRunner runner(world, platform, std::move(o));
   int code = runner.run();
-  setLogObserver(nullptr, nullptr);
-  setLogQuiet(false);
   EXPECT_NE(code, 0);
   EXPECT_TRUE(runner.screenshotsWritten().empty());
   EXPECT_EQ(lines.size(), 1u);

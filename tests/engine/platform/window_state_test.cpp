@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/WindowStateStore.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -45,14 +46,9 @@ TEST(WindowStateStore, DamagedFileIsLoggedOnceAndIgnored) {
   const std::string& dir = scratch.path();
   std::string path = WindowStateStore::pathIn(dir);
   std::ofstream(path) << "{ broken";
-  std::vector<std::string> lines;
-  setLogQuiet(true);
-  setLogObserver([](std::string_view line,
-                    void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
-                 &lines);
+  testsupport::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   EXPECT_FALSE(WindowStateStore(path).load());
-  setLogObserver(nullptr, nullptr);
-  setLogQuiet(false);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(path), std::string::npos);
 }

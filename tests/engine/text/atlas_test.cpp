@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/GlyphAtlas.h"
 #include "TestFonts.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -180,15 +181,10 @@ TEST(GlyphAtlasGlyphs, OutlinedGlyphsCoverTheirFill) {
 TEST(GlyphAtlasGlyphs, GlyphLargerThanAPageIsBlankAndLogged) {
   const Font* font = regularTestFont();
   ASSERT_NE(font, nullptr);
-  std::vector<std::string> lines;
-  setLogObserver([](std::string_view line,
-                    void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
-                 &lines);
-  setLogQuiet(true);
+  testsupport::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   GlyphAtlas atlas(32);
   const AtlasGlyph& g = atlas.glyph(*font, font->glyphIndex(U'M'), 200);
-  setLogObserver(nullptr, nullptr);
-  setLogQuiet(false);
   EXPECT_EQ(g.width, 0);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("does not fit"), std::string::npos);
