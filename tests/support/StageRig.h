@@ -33,26 +33,9 @@
 #include "stage/model/HeroModelAssets.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/WeaponIcon.h"
+#include "support/EventLog.h"
 
 namespace stagetest {
-
-/// Records the stage event codes in the order they are raised.
-class EventLog : public EventListener<std::int32_t> {
- public:
-  EventLog() { EventManager::AddListener<std::int32_t>(*this); }
-  ~EventLog() override { EventManager::RemoveListener<std::int32_t>(*this); }
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
-
-  void OnEvent(std::int32_t event) override { codes.push_back(event); }
-  /// How often `code` was raised.
-  int count(std::int32_t code) const {
-    int n = 0;
-    for (std::int32_t c : codes) n += c == code ? 1 : 0;
-    return n;
-  }
-  std::vector<std::int32_t> codes;
-};
 
 /// A one-row corridor board: `cells` is the cell line of the grid (see docs/board-format.md),
 /// `sections` the piece sections after the hero's. The hero faces right; the hint has one step.
@@ -65,6 +48,7 @@ inline std::string corridor(const std::string& cells, const std::string& section
          "\n[step 1]\nbefore = move right 1\nmarkers = 2,1\n";
 }
 
+/// The stage rig: a world with the game's stage set-up, boards by stage index and scripted swipes.
 class StageRig {
  public:
   /// Screen centre, where every scripted swipe starts.
