@@ -1,8 +1,8 @@
 // Full path scan on the largest fixture board (target <= 10 us per scan).
 #include <benchmark/benchmark.h>
 
-#include "support/TestPaths.h"
 #include "support/StageRig.h"
+#include "support/TestPaths.h"
 
 static void BM_PathScanLargestBoard_Target10us(benchmark::State& state) {
   engine::setLogQuiet(true);

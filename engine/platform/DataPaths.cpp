@@ -40,7 +40,7 @@ std::string DataPaths::executableDirectory() {
 }
 
 std::vector<std::string> DataPaths::assetCandidates(const std::string& exeDir,
-                                                   const std::string& installedDir) {
+                                                    const std::string& installedDir) {
   std::vector<std::string> out;
   if (!exeDir.empty()) {
     const fs::path exe(exeDir);

@@ -30,8 +30,8 @@
 #include "progress/wallets/HintHelper.h"
 #include "stage/GameScene.h"
 #include "support/CastAssets.h"
-#include "support/TestPaths.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 /// The fixture: a window, a world on the test's asset folder, and the pictures it writes.
 class GameWindowTest : public ::testing::Test {

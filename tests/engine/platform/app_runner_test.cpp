@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/NullPlatform.h"
-#include "support/TempDir.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 // A program at <root>/bin/slidebound; each case makes some of the asset folders.
 struct AssetLayout {
   const char* name;
-  bool besideProgram;   // <root>/bin/assets
-  bool underPrefix;     // <root>/share/slidebound/assets
-  bool builtForPrefix;  // <root>/usr/share/slidebound/assets, given as the install prefix's folder
+  bool besideProgram;    // <root>/bin/assets
+  bool underPrefix;      // <root>/share/slidebound/assets
+  bool builtForPrefix;   // <root>/usr/share/slidebound/assets, given as the install prefix's folder
   const char* expected;  // relative to <root>; "" for none
 };
 
@@ -41,7 +41,8 @@ TEST_P(AssetFolderLookup, TakesTheFirstFolderThatExists) {
   // A plain file where a folder is looked for is not a folder.
   if (!c.besideProgram) std::ofstream(bin / "assets") << "not a folder";
 
-  const std::string found = DataPaths::firstDirectory(DataPaths::assetCandidates(bin.string(), built.string()));
+  const std::string found =
+      DataPaths::firstDirectory(DataPaths::assetCandidates(bin.string(), built.string()));
   const std::string expected = *c.expected ? (root.dir() / c.expected).string() : std::string();
   EXPECT_EQ(found, expected);
 }
@@ -99,12 +100,15 @@ TEST(AssetFolder, NoFolderAnywhereIsOneLogLineNamingThePlaces) {
   const ScopedEnv env("SLIDEBOUND_ASSET_DIR", std::nullopt);
   const testsupport::TempDir root("data-paths-none");
   const std::string missing = root.file("share/slidebound/assets");
-  const std::vector<std::string> candidates = DataPaths::assetCandidates(DataPaths::executableDirectory(), missing);
-  if (!DataPaths::firstDirectory(candidates).empty()) GTEST_SKIP() << "this build has assets beside the test program";
+  const std::vector<std::string> candidates =
+      DataPaths::assetCandidates(DataPaths::executableDirectory(), missing);
+  if (!DataPaths::firstDirectory(candidates).empty())
+    GTEST_SKIP() << "this build has assets beside the test program";
   testsupport::LogCapture log;
   EXPECT_EQ(DataPaths::assetDirectory(missing), "");
   ASSERT_EQ(log.lines().size(), 1u);
-  for (const std::string& place : candidates) EXPECT_NE(log.lines()[0].find(place), std::string::npos) << place;
+  for (const std::string& place : candidates)
+    EXPECT_NE(log.lines()[0].find(place), std::string::npos) << place;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/WindowStateStore.h"
-#include "support/TempDir.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {

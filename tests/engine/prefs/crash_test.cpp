@@ -18,8 +18,8 @@
 #include <random>
 #include <string>
 
-#include "engine/prefs/Prefs.h"
 #include "PrefsTestSupport.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine {
 namespace {

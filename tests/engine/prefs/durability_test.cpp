@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/prefs/Prefs.h"
 #include "PrefsTestSupport.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/Prefs.h"
 #include "PrefsTestSupport.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine {
 namespace {

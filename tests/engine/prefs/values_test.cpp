@@ -15,8 +15,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/prefs/Prefs.h"
 #include "PrefsTestSupport.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine {
 namespace {

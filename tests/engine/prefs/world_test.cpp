@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "PrefsTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "PrefsTestSupport.h"
 
 namespace engine {
 namespace {

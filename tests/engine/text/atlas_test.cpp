@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "TestFonts.h"
 #include "engine/core/Log.h"
 #include "engine/text/GlyphAtlas.h"
-#include "TestFonts.h"
 #include "support/LogCapture.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/text/TextLayout.h"
 #include "TestFonts.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {

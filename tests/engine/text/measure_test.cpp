@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/text/TextLayout.h"
 #include "TestFonts.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiWorld.h"
 #include "engine/core/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/PointerEvents.h"
-#include "UiWorld.h"
 
 using namespace engine;
 using namespace engine::uitest;

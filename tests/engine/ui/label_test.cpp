@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "UiWorld.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "UiWorld.h"
 
 using namespace engine;
 using namespace engine::uitest;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "UiWorld.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "UiWorld.h"
 
 using namespace engine;
 using namespace engine::uitest;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "UiWorld.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
-#include "UiWorld.h"
 
 using namespace engine;
 using namespace engine::uitest;

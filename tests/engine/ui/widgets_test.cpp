@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "UiWorld.h"
 #include "engine/core/Camera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Overlays.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiTweens.h"
-#include "UiWorld.h"
 
 using namespace engine;
 using namespace engine::uitest;

@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "support/LogCapture.h"
 #include "ads/AdAdapter.h"
 #include "ads/AdFormat.h"
 #include "ads/AdManager.h"
 #include "ads/AdService.h"
 #include "engine/core/World.h"
+#include "support/LogCapture.h"
 
 namespace adstest {
 

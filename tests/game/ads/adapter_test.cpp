@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "AdsTest.h"
 #include "ads/AdAdapter.h"
 #include "ads/AdFormat.h"
 #include "ads/AdManager.h"
 #include "ads/AdService.h"
 #include "ads/AdStatus.h"
-#include "AdsTest.h"
 #include "engine/core/World.h"
 
 using Corvel::AdAdapter;

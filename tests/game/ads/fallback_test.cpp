@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "AdsTest.h"
 #include "ads/AdFormat.h"
 #include "ads/AdManager.h"
 #include "ads/AdService.h"
 #include "ads/AdStatus.h"
-#include "AdsTest.h"
 
 using Corvel::AdFormat;
 using Corvel::AdManager;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "AdsTest.h"
 #include "ads/AdFormat.h"
 #include "ads/AdManager.h"
 #include "ads/AdService.h"
 #include "ads/AdStatus.h"
-#include "AdsTest.h"
 #include "engine/core/Time.h"
 
 using Corvel::AdFormat;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "AdsTest.h"
 #include "ads/AdFormat.h"
 #include "ads/AdManager.h"
 #include "ads/AdService.h"
-#include "AdsTest.h"
 #include "engine/core/SceneManager.h"
 
 using Corvel::AdFormat;

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "AdsTest.h"
 #include "ads/AdFormat.h"
 #include "ads/AdManager.h"
 #include "ads/AdService.h"
 #include "ads/AdStatus.h"
-#include "AdsTest.h"
 
 using Corvel::AdFormat;
 using Corvel::AdManager;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/TestPaths.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +13,7 @@
 #include "stage/board/BoardChecks.h"
 #include "stage/board/BoardParser.h"
 #include "stage/board/Constant.h"
+#include "support/TestPaths.h"
 
 using engine::GameObject;
 using engine::Vec3;

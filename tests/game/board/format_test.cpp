@@ -3,10 +3,10 @@
 #include <random>
 #include <string>
 
-#include "support/TestPaths.h"
 #include "stage/board/BoardChecks.h"
 #include "stage/board/BoardParser.h"
 #include "stage/board/BoardWriter.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/LogCapture.h"
-#include "support/TestPaths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardLoader.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/prefs/Prefs.h"
 #include "progress/HeroHelper.h"
 #include "stage/model/HeroModel2IdleStyle.h"
+#include "support/LogCapture.h"
 #include "support/StageRig.h"
 
 namespace {

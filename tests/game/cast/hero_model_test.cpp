@@ -11,11 +11,11 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "shell/assets/ResourceLoader.h"
-#include "support/SoundWorld.h"
 #include "stage/Arrow.h"
 #include "stage/model/HeroModel.h"
 #include "stage/model/HeroModel2IdleStyle.h"
 #include "stage/model/HeroModelAssets.h"
+#include "support/SoundWorld.h"
 #include "support/TestPaths.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "stage/Arrow.h"
 #include "stage/model/HeroModel2IdleStyle.h"
 #include "stage/model/HeroProjectiles.h"
-#include "support/TestPaths.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ class HeroModelFile : public ::testing::TestWithParam<std::string> {};
 TEST_P(HeroModelFile, LoadsFromItsFileWithEveryStateAndEveryReferenceResolved) {
   const std::string id = GetParam();
   const std::string path = ResourceLoader::pathHeroModel(id);
-  EXPECT_TRUE(std::filesystem::is_regular_file(testsupport::assetDir() + "/" + path + ".model"))
-      << path;
+  EXPECT_TRUE(std::filesystem::is_regular_file(testsupport::assetDir() + "/" + path + ".model")) << path;
   CastWorld cw;
   const GameObject* prefab = cw.world.resources().load(path);
   ASSERT_NE(prefab, nullptr) << cw.world.resources().lastError(path);
@@ -106,8 +105,7 @@ class EnemyModelFile : public ::testing::TestWithParam<EnemyFile> {};
 TEST_P(EnemyModelFile, LoadsFromItsFileWithEveryStateAndItsOwnVoices) {
   const auto [kind, boss] = GetParam();
   const std::string path = EnemyModelAssets::path(kind, boss);
-  EXPECT_TRUE(std::filesystem::is_regular_file(testsupport::assetDir() + "/" + path + ".model"))
-      << path;
+  EXPECT_TRUE(std::filesystem::is_regular_file(testsupport::assetDir() + "/" + path + ".model")) << path;
   CastWorld cw;
   const GameObject* prefab = cw.world.resources().load(path);
   ASSERT_NE(prefab, nullptr) << cw.world.resources().lastError(path);

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBoss.h"
 #include "enemies/EnemyModel.h"

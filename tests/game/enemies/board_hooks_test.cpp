@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "enemies/EnemyBoardHooks.h"
 #include "TestStage.h"
+#include "enemies/EnemyBoardHooks.h"
 #include "stage/board/BoardLoader.h"
 #include "stage/levers/LeverBlock.h"
 #include "stage/levers/LeverBoardHooks.h"

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "enemies/EnemyPlaceholderModel.h"
 #include "TestStage.h"
+#include "enemies/EnemyPlaceholderModel.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {

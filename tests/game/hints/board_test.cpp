@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "support/LogCapture.h"
-#include "support/TestPaths.h"
 #include "enemies/Enemy.h"
 #include "engine/core/World.h"
 #include "hints/HintController.h"
@@ -15,6 +13,8 @@
 #include "stage/StageMap.h"
 #include "stage/board/BoardLoader.h"
 #include "stage/board/BoardParser.h"
+#include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "support/LogCapture.h"
-#include "support/TestPaths.h"
 #include "enemies/Enemy.h"
 #include "hints/HintController.h"
 #include "hints/HintStep.h"
 #include "stage/HeroState.h"
+#include "support/LogCapture.h"
 #include "support/StageRig.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "enemies/Enemy.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hints/HintController.h"
 #include "hints/HintStep.h"
 #include "stage/Hero.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "shell/util/NumberFormat.h"
 #include "shell/util/RUtils.h"
+#include "support/LogCapture.h"
 
 using Corvel::NumberFormat;
 using Corvel::RUtils;

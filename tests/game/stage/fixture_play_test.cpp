@@ -2,9 +2,9 @@
 // hint follows the hero's actions step by step, and the last step wins the stage.
 #include <gtest/gtest.h>
 
-#include "support/TestPaths.h"
 #include "hints/HintController.h"
 #include "support/StageRig.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -15,8 +15,7 @@
 
 #include <unistd.h>
 
-#include "support/LogCapture.h"
-#include "support/TestPaths.h"
+#include "StageUiSupport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "progress/GameProgress.h"
@@ -32,9 +31,10 @@
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupPause.h"
 #include "stage_ui/PopupVictory.h"
-#include "StageUiSupport.h"
 #include "support/CastAssets.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace {
 

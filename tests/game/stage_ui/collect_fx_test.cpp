@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
+#include "StageUiSupport.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
@@ -20,7 +20,7 @@
 #include "stage_ui/UIDiamondDirector.h"
 #include "stage_ui/UIGoldDirector.h"
 #include "stage_ui/UIHintDirector.h"
-#include "StageUiSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
+#include "StageUiSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hints/HintController.h"
 #include "progress/wallets/HintHelper.h"
 #include "stage/StageMap.h"
-#include "support/StageRig.h"
 #include "stage_ui/ChapterIntro.h"
 #include "stage_ui/HudLook.h"
 #include "stage_ui/PopupBuyHint.h"
 #include "stage_ui/PopupPause.h"
-#include "StageUiSupport.h"
+#include "support/LogCapture.h"
+#include "support/StageRig.h"
 
 namespace {
 

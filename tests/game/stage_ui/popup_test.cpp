@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
+#include "StageUiSupport.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +18,7 @@
 #include "shell/popups/PopupKit.h"
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupVictory.h"
-#include "StageUiSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "support/LogCapture.h"
+#include "StageUiSupport.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "stage_ui/ChapterProgressBar.h"
 #include "stage_ui/IngameUI.h"
-#include "StageUiSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
+#include "StageUiSupport.h"
 #include "hints/HintController.h"
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
-#include "support/StageRig.h"
 #include "stage_ui/CFxIcon.h"
 #include "stage_ui/PopupBuyHint.h"
 #include "stage_ui/PopupFailure.h"
@@ -19,7 +18,8 @@
 #include "stage_ui/PopupVictory.h"
 #include "stage_ui/UIDiamondDirector.h"
 #include "stage_ui/UIGoldDirector.h"
-#include "StageUiSupport.h"
+#include "support/LogCapture.h"
+#include "support/StageRig.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiFactory.h"
 #include "progress/wallets/GoldHelper.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/scenes/SceneHelper.h"
-#include "support/SoundWorld.h"
 #include "stage/StageMap.h"
-#include "support/StageRig.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/UIGoldDirector.h"
 #include "stage_ui/WeaponIcon.h"
+#include "support/LogCapture.h"
+#include "support/SoundWorld.h"
+#include "support/StageRig.h"
 
 namespace {
 

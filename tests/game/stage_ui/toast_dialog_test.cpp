@@ -5,7 +5,7 @@
 #include <locale>
 #include <string>
 
-#include "support/LogCapture.h"
+#include "StageUiSupport.h"
 #include "engine/core/World.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/popups/Dialog.h"
@@ -14,7 +14,7 @@
 #include "shell/popups/ToastAgent.h"
 #include "shell/popups/ToastMessenger.h"
 #include "shell/util/NumberFormat.h"
-#include "StageUiSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "support/LogCapture.h"
+#include "StageUiSupport.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "progress/GameProgress.h"
@@ -18,7 +18,7 @@
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
 #include "progress/wallets/SavedValues.h"
-#include "StageUiSupport.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -50,9 +50,7 @@ const std::vector<Wallet>& wallets() {
 // A store on disk, so that a second world opened on it plays the part of the next start of the game.
 class WalletStoreTest : public ::testing::Test {
  protected:
-  WalletStoreTest() {
-    file = scratch.file("wallets.db");
-  }
+  WalletStoreTest() { file = scratch.file("wallets.db"); }
   ~WalletStoreTest() override {
     engine::World reset;
     freshWallets();

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/StageRig.h"
 #include "levels/LevelBoard.h"
 #include "levels/LevelMove.h"
 #include "levels/LevelState.h"
+#include "support/StageRig.h"
 
 namespace levelstest {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/StageRig.h"
 #include "levels/LevelMove.h"
 #include "levels/LevelState.h"
+#include "support/StageRig.h"
 
 namespace levelstest {
 

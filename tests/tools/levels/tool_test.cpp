@@ -18,8 +18,8 @@
 #include "levels/LevelSolver.h"
 #include "levels/LevelTool.h"
 #include "stage/board/BoardParser.h"
-#include "support/TestPaths.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace {
 

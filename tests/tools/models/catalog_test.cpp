@@ -25,8 +25,8 @@
 #include "models/ModelCatalog.h"
 #include "stage/model/HeroModel.h"
 #include "stage/model/HeroModelAssets.h"
-#include "support/TestPaths.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace {
 
