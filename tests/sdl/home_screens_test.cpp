@@ -20,6 +20,7 @@
 #include "home/PopupProgressionReward.h"
 #include "progress/GameProgress.h"
 #include "progress/ProgressionRewardHelper.h"
+#include "support/TestPaths.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/CanvasGlobal.h"
 
@@ -34,7 +35,7 @@ class HomeScreens : public GameWindowTest {
     engine::setLogQuiet(true);
     BackPressHandler::listeners().clear();
     engine::WorldConfig config;
-    config.assetRoot = SLIDEBOUND_ASSET_DIR;
+    config.assetRoot = testsupport::assetDir();
     world = std::make_unique<engine::World>(config);
     engine::WindowSettings window;
     window.width = keepShots ? kDesignWidth : kDesignWidth / 2;
