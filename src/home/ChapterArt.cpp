@@ -125,7 +125,7 @@ std::unique_ptr<engine::GameObject> ChapterArt::buildPreview(std::int32_t chapte
   shape(t, "hillBack", {-260, -520}, {1100, 700}, darker(sky, 0.25f), 999);
   shape(t, "hillFront", {320, -640}, {1200, 700}, darker(sky, 0.38f), 999);
   const std::optional<BoardData> board = firstBoard(chapter);
-  drawBoard(t, board ? &*board : nullptr, {0, 40}, {760, 760});
+  drawBoard(t, board ? &*board : nullptr, {0, 10}, {720, 720});
   auto& button = root->addComponent<engine::Button>();
   button.pressScale = 1.0f;
   // The whole picture takes the tap.
