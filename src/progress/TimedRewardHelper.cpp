@@ -100,7 +100,7 @@ std::int64_t wholeIntervalSeconds(const TimedRewardInfo& info) {
 std::int32_t currentPeriodCode(const TimedRewardInfo& info) {
   const engine::DateTime today = engine::LocalClock::now().date();
   return TimedRewardHelper::isItPastFixedTimedHour(info.timedHour) ? today.dateCode()
-                                                                    : today.addDays(-1).dateCode();
+                                                                   : today.addDays(-1).dateCode();
 }
 
 }  // namespace
@@ -135,12 +135,14 @@ RewardSnapshot TimedRewardHelper::getRewardSnapshot(TimedRewardId id) {
   const TimedRewardInfo& info = getInfo(id);
   const std::int32_t count = getAvailableRewardCount(info);
   if (count > 0) return {count, 0};
-  return {count, info.timedStyle == TimerStyle::Interval ? getSecondsLeftInterval(info) : getSecondsLeftFixed(info)};
+  return {count,
+          info.timedStyle == TimerStyle::Interval ? getSecondsLeftInterval(info) : getSecondsLeftFixed(info)};
 }
 
 RewardSnapshot TimedRewardHelper::countToNextReward(TimedRewardId id) {
   const TimedRewardInfo& info = getInfo(id);
-  return info.timedStyle == TimerStyle::Interval ? countToNextRewardInterval(info) : countToNextRewardFixed(info);
+  return info.timedStyle == TimerStyle::Interval ? countToNextRewardInterval(info)
+                                                 : countToNextRewardFixed(info);
 }
 
 bool TimedRewardHelper::tryCountToNextReward(TimedRewardId id, RewardSnapshot* after) {
@@ -168,8 +170,11 @@ std::int32_t TimedRewardHelper::getRewardCountFixed(const TimedRewardInfo& info)
 }
 
 std::int64_t TimedRewardHelper::getSecondsLeftFixed(const TimedRewardInfo& info) {
+  // The next renewal is today's when its hour is still to come, else tomorrow's; for midnight that
+  // is always the coming midnight.
   const engine::DateTime now = engine::LocalClock::now();
-  const engine::DateTime renewal = now.date().addDays(1).addHours(info.timedHour);
+  const engine::DateTime today = now.date().addHours(info.timedHour);
+  const engine::DateTime renewal = now > today ? now.date().addDays(1).addHours(info.timedHour) : today;
   return static_cast<std::int64_t>(renewal.secondsSince(now));
 }
 

@@ -58,7 +58,8 @@ class TimedRewardHelper {
   /// Fixed hour: the full allowance in a new period, the stored count in the period of the last use,
   /// 0 when the last use lies in a later period than now (the clock went back).
   static std::int32_t getRewardCountFixed(const TimedRewardInfo& info);
-  /// Fixed hour: whole seconds from now to tomorrow's midnight plus the reward's hour.
+  /// Fixed hour: whole seconds from now to the next renewal: today's midnight plus the reward's hour
+  /// while that is still to come, else tomorrow's.
   static std::int64_t getSecondsLeftFixed(const TimedRewardInfo& info);
   /// Fixed hour: uses one (never below 0), stores the period and the count, flushes.
   static RewardSnapshot countToNextRewardFixed(const TimedRewardInfo& info);

@@ -49,9 +49,7 @@ class WeightedRandomizer {
     objects.emplace_back(weightedObject.GetObject(), weightedObject.GetWeight());
   }
   /// Removes the last entry whose object equals `objToRemove`; false when there is none.
-  bool Remove(const T& objToRemove)
-    requires std::equality_comparable<T>
-  {
+  bool Remove(const T& objToRemove) requires std::equality_comparable<T> {
     for (std::size_t i = objects.size(); i-- > 0;) {
       if (objects[i].GetObject() == objToRemove) {
         objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
