@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -173,6 +175,19 @@ TEST(ChestRollTest, EveryHeroUnlockedStillFillsAGoldenChest) {
   const std::vector<HeroCardReward> rewards = ChestRoll::roll(GoldenChestDropData());
   EXPECT_GE(rewards.size(), 2u);
   EXPECT_LE(rewards.size(), 4u);
+}
+
+TEST(ChestRollTest, CardCountsStopAtTheIntLimit) {
+  engine::World world(seeded(21));
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  for (const HeroInfo& hero : HeroHelper::getListHeroUnlockedByCard())
+    engine::Prefs::SetInt(SavedValues::collectedCards(hero.id), kMax - 2);
+  const std::vector<HeroCardReward> rewards = ChestRoll::roll(LegendaryChestDropData());
+  ASSERT_FALSE(rewards.empty());
+  for (const HeroCardReward& r : rewards) {
+    EXPECT_EQ(HeroHelper::getCollectedCards(r.heroInfo.id), kMax) << r.heroInfo.id;
+    EXPECT_GE(r.numCards, 6) << "the chest still shows the cards it drew";
+  }
 }
 
 TEST(ChestRollTest, TheCardsReachTheFileInOneFlushAfterTheLastCard) {
