@@ -138,7 +138,8 @@ void PopupListChapter::OnScrollEnd(int index, ILvListChapter& one) {
     if (unlock) unlock->setPositive(true);
     if (select) select->setPositive(selectingChapter != GameProgress::selectedChapter);
   }
-  if (engine::Label* l = textTitle.get()) l->text = Corvel::RUtils::FormatString("Chapter {0}", selectingChapter);
+  if (engine::Label* l = textTitle.get())
+    l->text = Corvel::RUtils::FormatString("Chapter {0}", selectingChapter);
 }
 
 void PopupListChapter::onClickButtonSelect() { onSelectChapter(selectingChapter); }
@@ -213,30 +214,32 @@ std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
   popup.groupTitle.reset(&title.transform());
 
   // The carousel, clipped to the window.
-  HomeWidgets::Carousel list = HomeWidgets::carousel<ScrollIntListChapterCtrl>(w, "scrollRect", {0, 40}, {960, 640});
+  HomeWidgets::Carousel list =
+      HomeWidgets::carousel<ScrollIntListChapterCtrl>(w, "scrollRect", {0, 40}, {960, 640});
   popup.scrollRect.reset(static_cast<ScrollIntListChapterCtrl*>(list.control));
   popup.scrollChild.reset(list.child);
   engine::GameObject& item = HomeWidgets::chapterItemTemplate(*list.child, kItemSize);
   popup.prefabItem.reset(&item);
 
-  popup.buttonPrevious.reset(&engine::WidgetKit::button(w, "buttonPrevious", ButtonColor::Blue, "",
-                                                        {{0, 0.5f}, {-20, 40}, {120, 120}}, Icon::ArrowLeft, true));
-  popup.buttonNext.reset(&engine::WidgetKit::button(w, "buttonNext", ButtonColor::Blue, "",
-                                                    {{1, 0.5f}, {20, 40}, {120, 120}}, Icon::ArrowRight, true));
+  popup.buttonPrevious.reset(&engine::WidgetKit::button(
+      w, "buttonPrevious", ButtonColor::Blue, "", {{0, 0.5f}, {-20, 40}, {120, 120}}, Icon::ArrowLeft, true));
+  popup.buttonNext.reset(&engine::WidgetKit::button(
+      w, "buttonNext", ButtonColor::Blue, "", {{1, 0.5f}, {20, 40}, {120, 120}}, Icon::ArrowRight, true));
 
   // Unlocked: select, or the mark of the chapter already selected. Locked: why.
-  engine::GameObject& unlockNode = engine::UiFactory::createObject(w, "nodeUnlock", kMiddle, {0, -420}, {900, 200});
+  engine::GameObject& unlockNode =
+      engine::UiFactory::createObject(w, "nodeUnlock", kMiddle, {0, -420}, {900, 200});
   engine::GameObject& unlocked =
       engine::UiFactory::createObject(unlockNode.transform(), "unlocked", kMiddle, {0, 0}, {900, 200});
   engine::GameObject& selectNode =
       engine::UiFactory::createObject(unlocked.transform(), "nodeSelect", kMiddle, {0, 0}, {900, 200});
-  engine::Button& select =
-      PopupKit::button(selectNode.transform(), "buttonSelect", ButtonColor::Green, "SELECT", {0, 0}, 560, Icon::Check);
+  engine::Button& select = PopupKit::button(selectNode.transform(), "buttonSelect", ButtonColor::Green,
+                                            "SELECT", {0, 0}, 560, Icon::Check);
   popup.buttonSelect.reset(&select);
   engine::TextStyle current = engine::UiSkin::body(56);
   current.bold = true;
-  engine::Label& currentMark = engine::WidgetKit::label(selectNode.transform(), "textCurrent", "Current chapter",
-                                                        current, {kMiddle, {0, 0}, {800, 120}});
+  engine::Label& currentMark = engine::WidgetKit::label(
+      selectNode.transform(), "textCurrent", "Current chapter", current, {kMiddle, {0, 0}, {800, 120}});
   auto& selectItems = selectNode.addComponent<ItemNode>();
   selectItems.itemPositive.reset(&select.gameObject());
   selectItems.itemNegative.reset(&currentMark.gameObject());

@@ -187,7 +187,8 @@ CanvasGlobal& CanvasGlobal::create(engine::World& world) {
   engine::TextStyle name = engine::UiSkin::caption(56);
   name.color = engine::Color(1, 1, 1, 0.55f);
   name.outlineColor = engine::Color::clear();
-  engine::WidgetKit::label(cover.transform(), "textName", "Slidebound", name, {{0.5f, 0}, {0, 120}, {700, 90}});
+  engine::WidgetKit::label(cover.transform(), "textName", "Slidebound", name,
+                           {{0.5f, 0}, {0, 120}, {700, 90}});
   global.groupSceneTransition.reset(&cover.addComponent<engine::CanvasGroup>());
   root.setActive(true);
   return *instance;
