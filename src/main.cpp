@@ -21,7 +21,7 @@
 #include "shell/sound/GameSetting.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "stage/model/CastModelFiles.h"
 
 int main(int argc, char** argv) {

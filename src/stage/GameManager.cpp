@@ -1,5 +1,5 @@
 #include "stage/GameManager.h"
-#include "stage/GameScene.h"
+#include "stage/StageSetup.h"
 
 #include <algorithm>
 #include <string>
@@ -124,7 +124,7 @@ bool GameManager::setupStageMap() {
       cameraContainer ? cameraContainer->gameObject().getComponentInChildren<engine::Camera>() : nullptr;
   if (camera) {
     // The board arrives out of sight (the pan brings it in), so the framing can change at once.
-    GameScene::frameBoard(*camera, stageMap_->size);
+    StageSetup::frameBoard(*camera, stageMap_->size);
     engine::killTweensOf(camera);
     engine::tweenColor([camera] { return camera->backgroundColor; },
                        [camera](engine::Color c) { camera->backgroundColor = c; }, stageMap_->backgroundColor,

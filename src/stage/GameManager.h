@@ -18,7 +18,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Transform.h"
 #include "stage/GameState.h"
-#include "stage/WeaponType.h"
+#include "progress/WeaponType.h"
 
 class StageMap;
 struct ChapterInfo;

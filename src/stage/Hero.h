@@ -15,7 +15,7 @@
 #include "stage/MovingDirection.h"
 #include "stage/MovingMarkerData.h"
 #include "stage/StaredObject.h"
-#include "stage/WeaponType.h"
+#include "progress/WeaponType.h"
 
 class HeroModel;
 class MovingMarker;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "stage/StaredObject.h"
-#include "stage/WeaponType.h"
+#include "progress/WeaponType.h"
 
 /// A pickup that adds stars and gives a weapon.
 class Weapon : public StaredObject {

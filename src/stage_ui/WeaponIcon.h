@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "stage/WeaponType.h"
+#include "progress/WeaponType.h"
 
 namespace engine {
 class World;

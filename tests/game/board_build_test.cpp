@@ -11,8 +11,8 @@
 #include "engine/physics/Physics.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardBuilder.h"
-#include "stage/board/BoardChecks.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardChecks.h"
+#include "board/BoardParser.h"
 #include "stage/board/Constant.h"
 
 using engine::GameObject;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "GameTestSupport.h"
-#include "stage/board/BoardChecks.h"
-#include "stage/board/BoardParser.h"
-#include "stage/board/BoardWriter.h"
+#include "board/BoardChecks.h"
+#include "board/BoardParser.h"
+#include "board/BoardWriter.h"
 
 namespace {
 

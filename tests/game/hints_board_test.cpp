@@ -10,10 +10,10 @@
 #include "engine/core/World.h"
 #include "hints/HintController.h"
 #include "hints/HintStep.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardLoader.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 namespace {
 

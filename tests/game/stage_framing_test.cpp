@@ -11,10 +11,10 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardBuilder.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 namespace {
 

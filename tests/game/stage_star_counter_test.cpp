@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "stage/ObjectStarCounter.h"
 #include "stage/StagePrefabs.h"
 #include "stage/StaredObject.h"

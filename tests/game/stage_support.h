@@ -23,16 +23,17 @@
 #include "shell/events/GameEvent.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "stage/GameManager.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "stage/Hero.h"
 #include "stage/MovingDirection.h"
 #include "stage/MovingMarker.h"
 #include "stage/ObjectStarCounter.h"
 #include "stage/StagePrefabs.h"
 #include "stage/board/BoardLoader.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 #include "stage/model/HeroModelAssets.h"
 #include "stage_ui/IngameUI.h"
+#include "stage_ui/StageUiTemplates.h"
 #include "stage_ui/WeaponIcon.h"
 
 namespace stagetest {
@@ -77,6 +78,7 @@ class StageRig {
     engine::Resources& res = world.resources();
     StagePrefabs::registerWith(res);
     HeroModelAssets::registerWith(res);
+    StageUiTemplates::registerWith(res);
     GameProgress::init();
     HeroHelper::init();
     GoldHelper::initGolds();

@@ -18,6 +18,7 @@
 #include "stage/StageMap.h"
 #include "stage_support.h"
 #include "stage_ui/IngameUI.h"
+#include "stage_ui/StageUiTemplates.h"
 #include "stage_ui/UIGoldDirector.h"
 #include "stage_ui/WeaponIcon.h"
 
@@ -103,6 +104,7 @@ TEST_F(CounterTest, TheCollectEffectCountsUpFromTheOldBalanceAndRefreshesEveryCo
 
 class CanvasGlobalTest : public ::testing::Test {
  protected:
+  CanvasGlobalTest() { StageUiTemplates::registerWith(world.resources()); }
   gametest::LogCapture quiet;
   engine::World world;
 };

@@ -31,7 +31,7 @@
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/StagePrefabs.h"
-#include "stage/WeaponType.h"
+#include "progress/WeaponType.h"
 #include "stage/model/HeroModel.h"
 #include "stage/model/HeroModelAssets.h"
 

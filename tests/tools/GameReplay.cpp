@@ -4,7 +4,7 @@
 
 #include "enemies/Enemy.h"
 #include "stage/StageMap.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 #include "stage/levers/LeverSwitcher.h"
 
 namespace levelstest {

@@ -12,7 +12,7 @@
 #include "levels/LevelBoard.h"
 #include "levels/LevelRules.h"
 #include "levels/LevelSolver.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 namespace {
 

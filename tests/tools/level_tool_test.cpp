@@ -17,7 +17,7 @@
 #include "levels/LevelFiles.h"
 #include "levels/LevelSolver.h"
 #include "levels/LevelTool.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 namespace {
 

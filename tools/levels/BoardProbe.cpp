@@ -7,7 +7,7 @@
 #include "hints/HintController.h"
 #include "levels/LevelRules.h"
 #include "levels/LevelState.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "stage/Hero.h"
 #include "stage/Weapon.h"
 #include "stage/board/BoardBuilder.h"

@@ -9,7 +9,7 @@
 
 #include "levels/LevelBoard.h"
 #include "levels/LevelMove.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// Static writer of hint steps.
 class HintAuthor {

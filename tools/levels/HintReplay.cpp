@@ -1,7 +1,7 @@
 #include "levels/HintReplay.h"
 
 #include "levels/LevelRules.h"
-#include "stage/board/BoardText.h"
+#include "board/BoardText.h"
 
 namespace {
 std::string actionName(BoardData::HintAction a) {

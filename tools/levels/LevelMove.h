@@ -6,7 +6,7 @@
 #include <string>
 
 #include "levels/LevelState.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// What the player does: swipe up, right, down or left, or switch the weapon.
 enum class LevelAction : std::uint8_t { Up, Right, Down, Left, SwitchWeapon };

@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardLooks.h"
-#include "stage/board/BoardText.h"
+#include "board/BoardText.h"
 #include "stage/board/Constant.h"
 
 namespace {

@@ -28,7 +28,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 #include "stage/board/BoardHooks.h"
 #include "stage/board/BoardTree.h"
 

@@ -4,7 +4,7 @@
 // named "Look" without a collider, so the planners' rays see only the pieces' own colliders.
 
 #include "engine/core/GameObject.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 #include "stage/board/BoardTree.h"
 
 /// Static dresser of a built board.

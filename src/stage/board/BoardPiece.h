@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 #include "stage/board/BoardPieceKind.h"
 #include "stage/board/BoardTree.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// Lookup of the built objects.
 class BoardTree {

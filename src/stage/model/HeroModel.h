@@ -17,7 +17,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Transform.h"
 #include "shell/sound/ActionSound.h"
-#include "stage/WeaponType.h"
+#include "progress/WeaponType.h"
 #include "stage/model/AnimationInfo.h"
 
 class Arrow;

@@ -1,23 +1,19 @@
-#include "stage/GameScene.h"
+#include "stage/StageSetup.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "enemies/EnemyBoardHooks.h"
 #include "engine/audio/SoundNames.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "hints/HintBoardHooks.h"
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
-#include "shell/popups/CanvasGlobal.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
@@ -27,11 +23,8 @@
 #include "stage/MovingMarker.h"
 #include "stage/StageBoardHooks.h"
 #include "stage/StagePrefabs.h"
-#include "stage/board/BoardLoader.h"
 #include "stage/levers/LeverBoardHooks.h"
 #include "stage/model/HeroModelAssets.h"
-#include "stage_ui/IngameUI.h"
-#include "stage_ui/WeaponIcon.h"
 
 namespace {
 
@@ -52,25 +45,17 @@ GameObject& look(GameObject& parent, std::string name, PrimitiveType type, Color
 
 }  // namespace
 
-BoardHooks GameScene::boardHooks() {
-  BoardHooks hooks;
+void StageSetup::addBoardHooks(BoardHooks& hooks) {
   StageBoardHooks::install(hooks);
-  EnemyBoardHooks::install(hooks);
   LeverBoardHooks::install(hooks);
-  HintBoardHooks::install(hooks);
-  return hooks;
 }
 
-void GameScene::install(engine::World& world, Config config) {
+void StageSetup::registerTemplates(engine::World& world) {
   StagePrefabs::registerWith(world.resources());
   HeroModelAssets::registerWith(world.resources());
-  BoardLoader(boardHooks()).registerWith(world.resources());
-  world.scenes().registerScene(std::string(NAME), [config](engine::World& w) { build(w, config); });
 }
 
-void GameScene::install(engine::World& world) { install(world, Config{}); }
-
-void GameScene::build(engine::World& world, const Config& config) {
+StageSetup::Config StageSetup::buildServices(engine::World& world, const Config& config) {
   createPrefabHolder(world);
   Config resolved = config;
   if (config.withSound) {
@@ -80,20 +65,18 @@ void GameScene::build(engine::World& world, const Config& config) {
   GameObject& light = world.createObject("Directional Light");
   light.transform().setEulerAngles({50, -30, 0});
   light.addComponent<engine::Light>();
+  return resolved;
+}
 
-  // The interface first: the controller writes the heads-up display during its set-up.
-  CanvasGlobal::create(world);
-  IngameUI::create(world);
-  WeaponIcon::create(world);
-
+void StageSetup::buildStage(engine::World& world, const Config& config) {
   GameObject& container = createCameraRig(world);
   createSwipeArea(*container.getComponentInChildren<engine::Camera>());
   // The marker exists before the board, so that the hero finds it at its start.
   createMovingMarker(world);
-  createGameManager(world, container, resolved);
+  createGameManager(world, container, config);
 }
 
-GameObject& GameScene::createCameraRig(engine::World& world) {
+GameObject& StageSetup::createCameraRig(engine::World& world) {
   GameObject& container = world.createObject("cameraContainer");
   GameObject& cameraObject = world.createObject("Main Camera", &container.transform());
   cameraObject.setTag("MainCamera");
@@ -134,7 +117,7 @@ ScreenBox boardOnScreen(const engine::Camera& camera, engine::Vec2 size) {
 
 }  // namespace
 
-void GameScene::frameBoard(engine::Camera& camera, engine::Vec2 boardSize) {
+void StageSetup::frameBoard(engine::Camera& camera, engine::Vec2 boardSize) {
   const engine::Vec3 aim{0, 0, CAMERA_AIM_AHEAD};
   const engine::Vec3 farthest{0, CAMERA_HEIGHT, -CAMERA_BACK};
   float shift = 0;  // along z, which moves the board up or down the screen
@@ -173,7 +156,7 @@ void GameScene::frameBoard(engine::Camera& camera, engine::Vec2 boardSize) {
   place(factor, shift);
 }
 
-GameInput& GameScene::createSwipeArea(engine::Camera& camera) {
+GameInput& StageSetup::createSwipeArea(engine::Camera& camera) {
   GameObject& area = camera.gameObject().createChild("SwipeArea");
   area.transform().setLocalPosition({0, 0, SWIPE_AREA_DISTANCE});
   // Far wider than the view at that distance in any aspect, and thin; high above every probe ray.
@@ -181,7 +164,7 @@ GameInput& GameScene::createSwipeArea(engine::Camera& camera) {
   return area.addComponent<GameInput>();
 }
 
-MovingMarker& GameScene::createMovingMarker(engine::World& world) {
+MovingMarker& StageSetup::createMovingMarker(engine::World& world) {
   GameObject& marker = world.createObject("MovingMarker");
   marker.setActive(false);
   marker.transform().setPosition(Hero::HIDING_POINT);
@@ -212,7 +195,7 @@ MovingMarker& GameScene::createMovingMarker(engine::World& world) {
   return component;
 }
 
-void GameScene::createPrefabHolder(engine::World& world) {
+void StageSetup::createPrefabHolder(engine::World& world) {
   if (PrefabHolder::instance) return;
   GameObject& go = world.createObject("PrefabHolder");
   go.setActive(false);
@@ -225,7 +208,7 @@ void GameScene::createPrefabHolder(engine::World& world) {
   go.setActive(true);
 }
 
-GameManager& GameScene::createGameManager(engine::World& world, GameObject& cameraContainer,
+GameManager& StageSetup::createGameManager(engine::World& world, GameObject& cameraContainer,
                                           const Config& config) {
   GameObject& go = world.createObject("GameManager");
   // Configured while inactive: the controller's set-up runs when it is activated.

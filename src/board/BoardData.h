@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "stage/board/WeaponType.h"
+#include "progress/WeaponType.h"
 
 /// One cell of the grid.
 struct BoardCell {
@@ -25,6 +25,9 @@ struct BoardCell {
 
 /// The parsed contents of a board file.
 struct BoardData {
+  /// The edge length of one board cell in world units.
+  static constexpr float CELL_SIZE = 5.0f;
+
   /// What fills a cell.
   enum class Terrain : std::uint8_t { Hole, Ground, Wall, SinkingBlock };
   /// One of the four move directions.

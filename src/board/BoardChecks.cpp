@@ -1,6 +1,6 @@
-#include "stage/board/BoardChecks.h"
+#include "board/BoardChecks.h"
 
-#include "stage/board/BoardText.h"
+#include "board/BoardText.h"
 
 namespace {
 constexpr int kProbedAhead = 15;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// Static writer of board files.
 class BoardWriter {

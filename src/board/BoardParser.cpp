@@ -1,12 +1,12 @@
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 #include <map>
 #include <set>
 
-#include "stage/board/BoardChecks.h"
-#include "stage/board/BoardGrid.h"
-#include "stage/board/BoardSyntax.h"
-#include "stage/board/BoardText.h"
+#include "board/BoardChecks.h"
+#include "board/BoardGrid.h"
+#include "board/BoardSyntax.h"
+#include "board/BoardText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stage/board/BoardText.h"
+#include "board/BoardText.h"
 
 #include <charconv>
 #include <cmath>

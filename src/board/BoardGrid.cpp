@@ -1,4 +1,4 @@
-#include "stage/board/BoardGrid.h"
+#include "board/BoardGrid.h"
 
 namespace {
 constexpr int kMaxCells = 64;

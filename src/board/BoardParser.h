@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// What reading a board file gave: the board, or a message naming the file, the line or key, and
 /// what is wrong.

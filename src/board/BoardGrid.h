@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// The checked character lattice of a [grid] section.
 class BoardGrid {

@@ -1,8 +1,9 @@
 #pragma once
-// The game scene "Game": the camera rig that frames the board in portrait (`cameraContainer`), the
-// swipe area in front of the camera, the path marker with its 16 step planes and its `falling`,
-// `killing` and `warning` pieces, the effect templates, the sound service, and the stage controller,
-// which loads the board of the selected chapter.
+// The stage's part of the game scene: the camera rig that frames the board in portrait
+// (`cameraContainer`), the swipe area in front of the camera, the path marker with its 16 step planes
+// and its `falling`, `killing` and `warning` pieces, the effect templates, and the stage controller,
+// which loads the board of the selected chapter. The scene itself, with its interface, is assembled
+// by GameScene in the stage interface.
 
 #include <cstdint>
 #include <string_view>
@@ -12,20 +13,18 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "stage/WeaponType.h"
+#include "progress/WeaponType.h"
 #include "stage/board/BoardHooks.h"
 
 class GameInput;
 class GameManager;
 class MovingMarker;
 
-/// Builders of the game scene and its parts; static only.
-class GameScene {
+/// Builders of the stage's parts of the game scene; static only.
+class StageSetup {
  public:
-  GameScene() = delete;
+  StageSetup() = delete;
 
-  /// The scene's name.
-  static constexpr std::string_view NAME = "Game";
   /// Height of the camera above the board: a board of 7 cells across fills the width of a portrait
   /// screen with a margin, and 11 rows fit between the heads-up display and its buttons.
   static constexpr float CAMERA_HEIGHT = 68.0f;
@@ -60,19 +59,21 @@ class GameScene {
     engine::ClipRef music;
   };
 
-  /// Sets a world up for stage play: the stage templates, the board loader with every board hook,
-  /// and the "Game" scene builder. Call once per world.
-  static void install(engine::World& world, Config config);
-  /// install() with the default configuration (the player's progress, no music).
-  static void install(engine::World& world);
+  /// Registers the stage's own templates (star rows, effects, hero models) with `world`.
+  static void registerTemplates(engine::World& world);
   /// Places the main camera, keeping its angle, as close to a board of `boardSize` world units (the
   /// grid centred on the origin) as lets the whole board fit the play band, and centres the board in
   /// the band. It comes no closer than CLOSEST_FRAMING and goes no farther than FARTHEST_FRAMING.
   static void frameBoard(engine::Camera& camera, engine::Vec2 boardSize);
-  /// The board hooks of every piece kind that stage play completes.
-  static BoardHooks boardHooks();
-  /// Builds the scene's objects in `world` now (what loading "Game" runs).
-  static void build(engine::World& world, const Config& config);
+  /// Adds the hooks of the stage's own piece kinds (the hero, walls, pickups, levers) to `hooks`.
+  static void addBoardHooks(BoardHooks& hooks);
+  /// Builds the scene's services in `world` now: the effect holder, the sound service (when
+  /// `config` asks for it) and the light. Returns `config` with its music chosen.
+  static Config buildServices(engine::World& world, const Config& config);
+  /// Builds the stage in `world` now: the camera rig, the swipe area, the marker and the controller,
+  /// which loads the first board. The interface must exist before: the controller writes it during
+  /// its set-up.
+  static void buildStage(engine::World& world, const Config& config);
 
   /// The camera rig: `cameraContainer` at the origin with the main camera (tagged "MainCamera").
   static engine::GameObject& createCameraRig(engine::World& world);

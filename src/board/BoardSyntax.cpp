@@ -1,4 +1,4 @@
-#include "stage/board/BoardSyntax.h"
+#include "board/BoardSyntax.h"
 
 namespace {
 std::string_view trim(std::string_view s) {

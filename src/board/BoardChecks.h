@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// Static checks of a complete board.
 class BoardChecks {

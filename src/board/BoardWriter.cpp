@@ -1,7 +1,7 @@
-#include "stage/board/BoardWriter.h"
+#include "board/BoardWriter.h"
 
-#include "stage/board/BoardGrid.h"
-#include "stage/board/BoardText.h"
+#include "board/BoardGrid.h"
+#include "board/BoardText.h"
 
 namespace {
 

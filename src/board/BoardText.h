@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// Static value readers and writers of the board format.
 class BoardText {
