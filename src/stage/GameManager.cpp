@@ -26,9 +26,9 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/util/TransformX.h"
 #include "stage/Hero.h"
+#include "stage/StageCoinFlight.h"
+#include "stage/StageHud.h"
 #include "stage/StageMap.h"
-#include "stage_ui/IngameUI.h"
-#include "stage_ui/UIGoldDirector.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void GameManager::awake() {
   } else {
     chapterStageIndex_ = GameProgress::getIndexOfSelectedChapter();
   }
-  if (IngameUI* ui = IngameUI::instance) ui->init(chapterStageIndex_);
+  if (StageHud* ui = StageHud::instance) ui->init(chapterStageIndex_);
   chapterInfo_ = &GameProgress::getChapterInfo(chapterStageIndex_ / 100);
 
   listWeapons_ = testLevel ? weaponsToTest : chapterInfo_->startWeapons;
@@ -104,7 +104,7 @@ bool GameManager::setupStageMap() {
   numEnemies_ = 0;
   lastStageGameData_.save(heroStars_, currentWeapon_, listWeapons_);
 
-  IngameUI* ui = IngameUI::instance;
+  StageHud* ui = StageHud::instance;
   const StageMap* level = ResourceLoader::getPathLevelMap(chapterStageIndex_);
   if (!level) {
     // A missing or refused board file: show why instead of a broken board.
@@ -152,12 +152,12 @@ engine::Sequence GameManager::countdownDuration(std::int32_t duration) {
   timeLeft_ = duration;
   while (true) {
     if (timeLeft_ <= 0) {
-      if (IngameUI* ui = IngameUI::instance) ui->setTimeLeft(0);
+      if (StageHud* ui = StageHud::instance) ui->setTimeLeft(0);
       countdown_ = engine::SequenceHandle{};
       onLevelFail(0.5f);
       co_return;
     }
-    if (IngameUI* ui = IngameUI::instance) ui->setTimeLeft(timeLeft_);
+    if (StageHud* ui = StageHud::instance) ui->setTimeLeft(timeLeft_);
     co_await oneSecond;
     --timeLeft_;
   }
@@ -219,11 +219,11 @@ void GameManager::onLevelComplete(float delayToNextAction) {
 engine::Vec3 GameManager::coinFlightStart() const {
   const engine::Vec3 heroPos = Hero::instance ? Hero::instance->transform().position() : engine::Vec3{};
   engine::Camera* main = engine::Camera::main();
-  IngameUI* ui = IngameUI::instance;
-  if (!main || !ui || !ui->cameraUI) return heroPos;
+  StageHud* ui = StageHud::instance;
+  if (!main || !ui || !ui->hudCamera()) return heroPos;
   const engine::Vec3 onScreen = main->worldToScreenPoint(heroPos);
-  const engine::Vec3 inUi = ui->cameraUI->screenToWorldPoint(onScreen);
-  return {inUi.x, inUi.y, ui->transform().position().z};
+  const engine::Vec3 inUi = ui->hudCamera()->screenToWorldPoint(onScreen);
+  return {inUi.x, inUi.y, ui->hudPosition().z};
 }
 
 engine::Sequence GameManager::completionSequence(float delay) {
@@ -234,8 +234,7 @@ engine::Sequence GameManager::completionSequence(float delay) {
   stageGoldReward_ = static_cast<std::int32_t>(factor * static_cast<float>(base));
   chapterGoldReward_ += stageGoldReward_;
   GoldHelper::update(stageGoldReward_);
-  if (UIGoldDirector* director = UIGoldDirector::instance())
-    director->showCollectingFx(worldPos, stageGoldReward_, nullptr);
+  if (StageCoinFlight::show) StageCoinFlight::show(worldPos, stageGoldReward_);
 
   co_await engine::waitSeconds(kToastDelay);
   if (CanvasGlobal* canvas = CanvasGlobal::instance) canvas->showGoldToast(stageGoldReward_);
@@ -255,7 +254,7 @@ void GameManager::fillChapterProgressBar(std::function<void()> onComplete) {
   engine::invokeAfter(
       kProgressBarDelay,
       [this, onComplete = std::move(onComplete)] {
-        if (IngameUI* ui = IngameUI::instance) {
+        if (StageHud* ui = StageHud::instance) {
           ui->fillProgressBar(chapterStageIndex_, onComplete);
         } else {
           // Without a heads-up display the chapter still goes on, when the bar would have called back.
@@ -339,7 +338,7 @@ void GameManager::resetStage() {
   if (hintWasShowing) {
     if (HintController* fresh = HintController::instance; fresh && fresh != hint) fresh->startHint();
   }
-  if (IngameUI* ui = IngameUI::instance) ui->updateWeaponIcon();
+  if (StageHud* ui = StageHud::instance) ui->updateWeaponIcon();
 }
 
 void GameManager::showHint() {

@@ -26,7 +26,7 @@
 #include "stage/StageMap.h"
 #include "stage/board/Constant.h"
 #include "stage/model/HeroModel.h"
-#include "stage_ui/WeaponIcon.h"
+#include "stage/WeaponIcon.h"
 
 namespace {
 

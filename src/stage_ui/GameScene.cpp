@@ -9,7 +9,7 @@
 #include "stage/board/BoardLoader.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiTemplates.h"
-#include "stage_ui/WeaponIcon.h"
+#include "stage/WeaponIcon.h"
 
 BoardHooks GameScene::boardHooks() {
   BoardHooks hooks;

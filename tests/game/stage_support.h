@@ -34,7 +34,7 @@
 #include "stage/model/HeroModelAssets.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiTemplates.h"
-#include "stage_ui/WeaponIcon.h"
+#include "stage/WeaponIcon.h"
 
 namespace stagetest {
 

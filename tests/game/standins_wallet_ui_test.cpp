@@ -20,7 +20,7 @@
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiTemplates.h"
 #include "stage_ui/UIGoldDirector.h"
-#include "stage_ui/WeaponIcon.h"
+#include "stage/WeaponIcon.h"
 
 namespace {
 

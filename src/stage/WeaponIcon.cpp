@@ -1,4 +1,4 @@
-#include "stage_ui/WeaponIcon.h"
+#include "stage/WeaponIcon.h"
 
 #include <string>
 
