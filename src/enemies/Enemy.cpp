@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "enemies/EffectSpawner.h"
+#include "stage/EffectSpawner.h"
 #include "enemies/EnemyModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

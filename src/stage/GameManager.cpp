@@ -14,7 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "hints/HintController.h"
+#include "stage/StageHints.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
 #include "progress/wallets/GoldHelper.h"
@@ -331,19 +331,19 @@ void GameManager::restartChapter() {
 }
 
 void GameManager::resetStage() {
-  HintController* hint = HintController::instance;
-  const bool hintWasShowing = hint && hint->isHintShowing;
+  StageHints* hint = StageHints::instance;
+  const bool hintWasShowing = hint && hint->isShowing();
   restoreStageGameData();
   setupStageMap();
   if (hintWasShowing) {
-    if (HintController* fresh = HintController::instance; fresh && fresh != hint) fresh->startHint();
+    if (StageHints* fresh = StageHints::instance; fresh && fresh != hint) fresh->startHint();
   }
   if (StageHud* ui = StageHud::instance) ui->updateWeaponIcon();
 }
 
 void GameManager::showHint() {
   resetStage();
-  if (HintController* hint = HintController::instance) hint->startHint();
+  if (StageHints* hint = StageHints::instance) hint->startHint();
 }
 
 // --- weapons, stars, enemies ---

@@ -19,7 +19,7 @@
 
 class HeroModel;
 class MovingMarker;
-class Enemy;
+class StageFoe;
 
 /// The hero; one per board.
 class Hero : public StaredObject, public EventListener<std::int32_t> {
@@ -126,8 +126,8 @@ class Hero : public StaredObject, public EventListener<std::int32_t> {
   int planeNumber(const engine::Transform& plane) const;
   engine::Vec3 planePosition(int number) const;
 
-  void attackSword(Enemy& enemy);
-  void attackBow(Enemy& enemy);
+  void attackSword(StageFoe& enemy);
+  void attackBow(StageFoe& enemy);
   void onKillEnemySword();
   void onKillEnemyBow();
   void onEnemyHitBack(bool isHitBackSuccess);

@@ -1,4 +1,4 @@
-#include "enemies/EffectSpawner.h"
+#include "stage/EffectSpawner.h"
 
 #include "engine/core/World.h"
 #include "shell/assets/PrefabHolder.h"
