@@ -1,4 +1,4 @@
-#include "shell/util/UICameraCtrl.h"
+#include "shell/behaviours/UICameraCtrl.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "shell/util/RotateZ.h"
+#include "shell/behaviours/RotateZ.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

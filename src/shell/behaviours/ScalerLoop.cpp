@@ -1,4 +1,4 @@
-#include "shell/util/ScalerLoop.h"
+#include "shell/behaviours/ScalerLoop.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

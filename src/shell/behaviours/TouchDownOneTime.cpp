@@ -1,4 +1,4 @@
-#include "shell/util/TouchDownOneTime.h"
+#include "shell/behaviours/TouchDownOneTime.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "shell/util/HorizontalCamera.h"
+#include "shell/behaviours/HorizontalCamera.h"
 
 #include <cmath>
 

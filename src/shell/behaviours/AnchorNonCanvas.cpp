@@ -1,4 +1,4 @@
-#include "shell/util/AnchorNonCanvas.h"
+#include "shell/behaviours/AnchorNonCanvas.h"
 
 #include "engine/core/Transform.h"
 

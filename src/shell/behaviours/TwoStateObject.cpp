@@ -1,4 +1,4 @@
-#include "shell/util/TwoStateObject.h"
+#include "shell/behaviours/TwoStateObject.h"
 
 #include "engine/core/Transform.h"
 

@@ -1,4 +1,4 @@
-#include "shell/util/MagicRotation.h"
+#include "shell/behaviours/MagicRotation.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "shell/util/RotateLocalEuler.h"
+#include "shell/behaviours/RotateLocalEuler.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
