@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "stage/board/BoardBuilder.h"
 #include "stage/board/BoardLoader.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 namespace {
 
