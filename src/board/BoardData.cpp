@@ -1,10 +1,8 @@
 #include "board/BoardData.h"
 
 engine::Vec3 BoardData::cellCenter(BoardCell cell) const {
-  const float cx =
-      (static_cast<float>(cell.col) - static_cast<float>(width + 1) / 2.0f) * CELL_SIZE;
-  const float cz =
-      (static_cast<float>(cell.row) - static_cast<float>(height + 1) / 2.0f) * CELL_SIZE;
+  const float cx = (static_cast<float>(cell.col) - static_cast<float>(width + 1) / 2.0f) * CELL_SIZE;
+  const float cz = (static_cast<float>(cell.row) - static_cast<float>(height + 1) / 2.0f) * CELL_SIZE;
   return {cx, 0, cz};
 }
 

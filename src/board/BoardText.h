@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
 #include "board/BoardData.h"
+#include "engine/core/Math.h"
 
 /// Static value readers and writers of the board format.
 class BoardText {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "stage/EffectSpawner.h"
 #include "enemies/EnemyModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "shell/sound/SoundManager.h"
+#include "stage/EffectSpawner.h"
 #include "stage/GameManager.h"
 #include "stage/StageMap.h"
 #include "stage/board/Constant.h"

@@ -14,7 +14,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "stage/StageHints.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
 #include "progress/wallets/GoldHelper.h"
@@ -27,6 +26,7 @@
 #include "shell/util/TransformX.h"
 #include "stage/Hero.h"
 #include "stage/StageCoinFlight.h"
+#include "stage/StageHints.h"
 #include "stage/StageHud.h"
 #include "stage/StageMap.h"
 

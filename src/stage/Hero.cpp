@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "stage/StageFoe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -13,7 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "stage/StageHints.h"
 #include "progress/HeroHelper.h"
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
@@ -23,10 +21,12 @@
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
 #include "stage/MovingMarker.h"
+#include "stage/StageFoe.h"
+#include "stage/StageHints.h"
 #include "stage/StageMap.h"
+#include "stage/WeaponIcon.h"
 #include "stage/board/Constant.h"
 #include "stage/model/HeroModel.h"
-#include "stage/WeaponIcon.h"
 
 namespace {
 

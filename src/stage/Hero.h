@@ -10,12 +10,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "progress/WeaponType.h"
 #include "shell/events/EventListener.h"
 #include "stage/HeroState.h"
 #include "stage/MovingDirection.h"
 #include "stage/MovingMarkerData.h"
 #include "stage/StaredObject.h"
-#include "progress/WeaponType.h"
 
 class HeroModel;
 class MovingMarker;

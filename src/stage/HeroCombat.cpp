@@ -1,18 +1,18 @@
 // The hero's fights, the actions at the end of a move, and the stage outcome checks.
 #include <utility>
 
-#include "stage/StageFoe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "stage/StageHints.h"
 #include "shell/assets/PrefabHolder.h"
 #include "shell/events/GameEvent.h"
 #include "shell/sound/SoundManager.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
+#include "stage/StageFoe.h"
+#include "stage/StageHints.h"
 #include "stage/Weapon.h"
 #include "stage/board/Constant.h"
 #include "stage/levers/LeverSwitcher.h"

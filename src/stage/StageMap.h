@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "board/BoardData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "board/BoardData.h"
 
 /// The component on a board's root object.
 class StageMap : public engine::Component {

@@ -18,11 +18,11 @@
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
-#include "stage/StageMap.h"
-#include "stage/board/BoardBuilder.h"
 #include "stage/MovingMarker.h"
 #include "stage/StageBoardHooks.h"
+#include "stage/StageMap.h"
 #include "stage/StagePrefabs.h"
+#include "stage/board/BoardBuilder.h"
 #include "stage/levers/LeverBoardHooks.h"
 #include "stage/model/HeroModelAssets.h"
 
@@ -209,7 +209,7 @@ void StageSetup::createPrefabHolder(engine::World& world) {
 }
 
 GameManager& StageSetup::createGameManager(engine::World& world, GameObject& cameraContainer,
-                                          const Config& config) {
+                                           const Config& config) {
   GameObject& go = world.createObject("GameManager");
   // Configured while inactive: the controller's set-up runs when it is activated.
   go.setActive(false);

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "stage/StaredObject.h"
 #include "progress/WeaponType.h"
+#include "stage/StaredObject.h"
 
 /// A pickup that adds stars and gives a weapon.
 class Weapon : public StaredObject {

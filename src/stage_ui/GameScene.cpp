@@ -6,10 +6,10 @@
 #include "engine/core/SceneManager.h"
 #include "hints/HintBoardHooks.h"
 #include "shell/popups/CanvasGlobal.h"
+#include "stage/WeaponIcon.h"
 #include "stage/board/BoardLoader.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiTemplates.h"
-#include "stage/WeaponIcon.h"
 
 BoardHooks GameScene::boardHooks() {
   BoardHooks hooks;

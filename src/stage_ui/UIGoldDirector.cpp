@@ -7,7 +7,8 @@ void UIGoldDirector::awake() {
   Corvel::CollectDirector<UIGoldDirector>::awake();
   // The flight asks the registry at the time, so it never outlives the counters it reaches.
   StageCoinFlight::show = [](engine::Vec3 worldPos, std::int32_t amount) {
-    if (UIGoldDirector* director = UIGoldDirector::instance()) director->showCollectingFx(worldPos, amount, nullptr);
+    if (UIGoldDirector* director = UIGoldDirector::instance())
+      director->showCollectingFx(worldPos, amount, nullptr);
   };
 }
 

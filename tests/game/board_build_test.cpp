@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "GameTestSupport.h"
+#include "board/BoardChecks.h"
+#include "board/BoardParser.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardBuilder.h"
-#include "board/BoardChecks.h"
-#include "board/BoardParser.h"
 #include "stage/board/Constant.h"
 
 using engine::GameObject;

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "GameTestSupport.h"
+#include "board/BoardParser.h"
 #include "enemies/Enemy.h"
 #include "engine/core/World.h"
 #include "hints/HintController.h"
 #include "hints/HintStep.h"
-#include "stage_ui/GameScene.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardLoader.h"
-#include "board/BoardParser.h"
+#include "stage_ui/GameScene.h"
 
 namespace {
 

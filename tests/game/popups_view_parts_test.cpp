@@ -41,8 +41,9 @@ TEST_F(ItemNodeTest, EachCallLeavesExactlyTheFormsItNames) {
     bool negative;
   };
   // In an order that also shows each call undoing the one before it.
-  const std::vector<Step> steps = {{"positive", true, false}, {"negative", false, true}, {"inactive", false, false},
-                                   {"positive", true, false}, {"inactive", false, false}, {"negative", false, true},
+  const std::vector<Step> steps = {{"positive", true, false},  {"negative", false, true},
+                                   {"inactive", false, false}, {"positive", true, false},
+                                   {"inactive", false, false}, {"negative", false, true},
                                    {"negative", false, true}};
   for (const Step& step : steps) {
     const std::string call = step.call;

@@ -34,8 +34,8 @@ class LegacyGoldTest : public ::testing::Test {
 
   // A legacy counter on the canvas: its label on the same object and its coin as a child.
   UIGoldDirectorLegacy& counter(engine::Vec3 coinAt = {900, 1700, 0}) {
-    engine::GameObject& go = engine::UiFactory::createObject(canvas->transform(), "LegacyGold", {0.5f, 0.5f},
-                                                             {0, 0}, {300, 100});
+    engine::GameObject& go =
+        engine::UiFactory::createObject(canvas->transform(), "LegacyGold", {0.5f, 0.5f}, {0, 0}, {300, 100});
     go.setActive(false);
     go.addComponent<engine::Label>();
     engine::GameObject& icon = go.createChild("iconGold");
@@ -53,7 +53,8 @@ class LegacyGoldTest : public ::testing::Test {
     const engine::Transform& t = director.transform();
     for (int i = 0; i < t.childCount(); ++i) {
       engine::GameObject& child = t.child(i)->gameObject();
-      if (child.name().find(kCoinName) != std::string::npos && !child.isDestroyRequested()) out.push_back(&child);
+      if (child.name().find(kCoinName) != std::string::npos && !child.isDestroyRequested())
+        out.push_back(&child);
     }
     return out;
   }

@@ -16,11 +16,11 @@
 #include "shell/scenes/SceneHelper.h"
 #include "sound_support.h"
 #include "stage/StageMap.h"
+#include "stage/WeaponIcon.h"
 #include "stage_support.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiTemplates.h"
 #include "stage_ui/UIGoldDirector.h"
-#include "stage/WeaponIcon.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "shell/behaviours/RotateZ.h"
 #include "shell/behaviours/ScalerLoop.h"
 #include "shell/behaviours/TouchDownOneTime.h"
-#include "shell/util/TransformX.h"
 #include "shell/behaviours/TwoStateObject.h"
 #include "shell/behaviours/UICameraCtrl.h"
+#include "shell/util/TransformX.h"
 
 using engine::Vec3;
 

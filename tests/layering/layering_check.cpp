@@ -340,8 +340,8 @@ int main(int argc, char** argv) {
     const std::optional<Room> room = roomOf(map, file, true);
     if (!room) continue;  // a folder outside every area that only holds placed code
     if (tierOf(map, *room) < 0)
-      problems.report(file, "belongs to no room of " + mapName + " (room \"" + room->name + "\" of " + room->area +
-                                " is not listed)");
+      problems.report(file, "belongs to no room of " + mapName + " (room \"" + room->name + "\" of " +
+                                room->area + " is not listed)");
   }
 
   const std::vector<Include> includes = scan(root, map, files);
@@ -369,15 +369,16 @@ int main(int argc, char** argv) {
     if (from->area != to->area) {
       const std::set<std::string> usable = usableAreas(map, inc.from, *from);
       if (!usable.count(to->area))
-        problems.report(where, quoted + ": " + from->area + "/ may not include " + to->area + "/ (" + from->area +
-                                   "/ may use " + joined(usable) + ")");
+        problems.report(where, quoted + ": " + from->area + "/ may not include " + to->area + "/ (" +
+                                   from->area + "/ may use " + joined(usable) + ")");
       continue;
     }
     const int tf = tierOf(map, *from), tt = tierOf(map, *to);
     if (tf < 0 || tt < 0) continue;  // already reported as a file in no room
     if (tt > tf) {
-      problems.report(where, quoted + ": " + from->id() + " (tier " + std::to_string(tf) + ") may not include " +
-                                 to->id() + " (tier " + std::to_string(tt) + "): a lower room never includes a higher one");
+      problems.report(where, quoted + ": " + from->id() + " (tier " + std::to_string(tf) +
+                                 ") may not include " + to->id() + " (tier " + std::to_string(tt) +
+                                 "): a lower room never includes a higher one");
     }
     // Rooms of different tiers cannot close a cycle without an upward include, which is reported
     // above; the cycles left to find are those between rooms of one tier.
@@ -394,8 +395,8 @@ int main(int argc, char** argv) {
     const std::set<std::string> members(part.begin(), part.end());
     for (const auto& [edge, inc] : witness)
       if (members.count(edge.first) && members.count(edge.second))
-        detail += "\n    " + edge.first + " -> " + edge.second + " at " + inc->from + ":" + std::to_string(inc->line) +
-                  " (#include \"" + inc->written + "\")";
+        detail += "\n    " + edge.first + " -> " + edge.second + " at " + inc->from + ":" +
+                  std::to_string(inc->line) + " (#include \"" + inc->written + "\")";
     const Include* first = nullptr;
     for (const auto& [edge, inc] : witness)
       if (members.count(edge.first) && members.count(edge.second)) {
@@ -408,14 +409,15 @@ int main(int argc, char** argv) {
 
   for (const Allow& a : map.allows)
     if (!a.used)
-      problems.report(mapFile.string() + ":" + std::to_string(a.line),
-                      "stale allow: no file includes " + a.to + " from " + a.from + " any more; remove the line");
+      problems.report(
+          mapFile.string() + ":" + std::to_string(a.line),
+          "stale allow: no file includes " + a.to + " from " + a.from + " any more; remove the line");
   for (const Place& p : map.places)
     if (!p.used)
       problems.report(mapFile.string() + ":" + std::to_string(p.line),
                       "stale place: no source file is left under " + p.prefix + "; remove the line");
 
-  std::cout << "layering: " << files.size() << " files, " << includes.size() << " includes of the house checked, "
-            << problems.count << " problem(s)\n";
+  std::cout << "layering: " << files.size() << " files, " << includes.size()
+            << " includes of the house checked, " << problems.count << " problem(s)\n";
   return problems.count == 0 ? 0 : 1;
 }

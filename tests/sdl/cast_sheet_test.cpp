@@ -28,10 +28,10 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/tween/Tweens.h"
 #include "progress/HeroHelper.h"
+#include "progress/WeaponType.h"
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/StagePrefabs.h"
-#include "progress/WeaponType.h"
 #include "stage/model/HeroModel.h"
 #include "stage/model/HeroModelAssets.h"
 

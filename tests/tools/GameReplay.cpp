@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "board/BoardParser.h"
 #include "enemies/Enemy.h"
 #include "stage/StageMap.h"
-#include "board/BoardParser.h"
 #include "stage/levers/LeverSwitcher.h"
 
 namespace levelstest {

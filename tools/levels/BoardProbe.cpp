@@ -7,12 +7,12 @@
 #include "hints/HintController.h"
 #include "levels/LevelRules.h"
 #include "levels/LevelState.h"
-#include "stage_ui/GameScene.h"
 #include "stage/Hero.h"
 #include "stage/Weapon.h"
 #include "stage/board/BoardBuilder.h"
 #include "stage/board/Constant.h"
 #include "stage/levers/LeverSwitcher.h"
+#include "stage_ui/GameScene.h"
 
 namespace {
 using Direction = BoardData::Direction;

@@ -1,7 +1,7 @@
 #include "levels/HintReplay.h"
 
-#include "levels/LevelRules.h"
 #include "board/BoardText.h"
+#include "levels/LevelRules.h"
 
 namespace {
 std::string actionName(BoardData::HintAction a) {

@@ -1,9 +1,9 @@
 #include "stage/board/BoardBuilder.h"
 
+#include "board/BoardText.h"
 #include "engine/physics/BoxCollider.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardLooks.h"
-#include "board/BoardText.h"
 #include "stage/board/Constant.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "board/BoardData.h"
+#include "engine/core/GameObject.h"
 
 /// Lookup of the built objects.
 class BoardTree {

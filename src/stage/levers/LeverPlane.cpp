@@ -1,9 +1,9 @@
 #include "stage/levers/LeverPlane.h"
 
-#include "stage/EffectSpawner.h"
-#include "stage/StageFoe.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "stage/EffectSpawner.h"
+#include "stage/StageFoe.h"
 #include "stage/board/Constant.h"
 
 void LeverPlane::start() {
