@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "board/Constant.h"
 #include "enemies/EnemyModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,7 +14,6 @@
 #include "stage/EffectSpawner.h"
 #include "stage/GameManager.h"
 #include "stage/StageMap.h"
-#include "stage/board/Constant.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "board/Constant.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,6 @@
 #include "stage/StageHints.h"
 #include "stage/StageMap.h"
 #include "stage/WeaponIcon.h"
-#include "stage/board/Constant.h"
 #include "stage/model/HeroModel.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The hero's fights, the actions at the end of a move, and the stage outcome checks.
 #include <utility>
 
+#include "board/Constant.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SequenceScheduler.h"
@@ -14,7 +15,6 @@
 #include "stage/StageFoe.h"
 #include "stage/StageHints.h"
 #include "stage/Weapon.h"
-#include "stage/board/Constant.h"
 #include "stage/levers/LeverSwitcher.h"
 #include "stage/model/HeroModel.h"
 

@@ -1,5 +1,6 @@
 #include "levels/BoardProbe.h"
 
+#include "board/Constant.h"
 #include "enemies/Enemy.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -10,7 +11,6 @@
 #include "stage/Hero.h"
 #include "stage/Weapon.h"
 #include "stage/board/BoardBuilder.h"
-#include "stage/board/Constant.h"
 #include "stage/levers/LeverSwitcher.h"
 #include "stage_ui/GameScene.h"
 

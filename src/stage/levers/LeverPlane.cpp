@@ -1,10 +1,10 @@
 #include "stage/levers/LeverPlane.h"
 
+#include "board/Constant.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "stage/EffectSpawner.h"
 #include "stage/StageFoe.h"
-#include "stage/board/Constant.h"
 
 void LeverPlane::start() {
   // A trapdoor that no lever points at starts open.
