@@ -98,6 +98,12 @@ bool LevelRules::hasPickupOrLever(const LevelBoard& board, const LevelState& sta
   return (w >= 0 && !state.isGone(w)) || board.leverAt(cell) >= 0;
 }
 
+void LevelRules::decideEdge(const LevelBoard& board, const LevelState& state, int cell, Direction d,
+                            LevelTrace& trace) {
+  // A wall edge in front of a wall block decides nothing that the block would not.
+  if (board.wallEdge(cell, d) && !isWall(board, state, board.step(cell, d))) trace.decide(cell, d);
+}
+
 bool LevelRules::wallFront(const LevelBoard& board, const LevelState& state, int cell, Direction d) {
   if (cell == LevelBoard::kOutside) return false;
   // The probe runs 5 units at knee height: a wall edge (from 2.3) or a wall block in the next cell
@@ -146,7 +152,7 @@ LevelRules::Plan LevelRules::scan(const LevelBoard& board, const LevelState& sta
         break;
       case Probe::Floor:
         if (!holeSeen && wallFront(board, state, cell, d)) {
-          if (trace) trace->decide(cell, d);
+          if (trace) decideEdge(board, state, cell, d, *trace);
           return {Plan::Kind::Slide, i, cell, -1};
         }
         break;
@@ -158,7 +164,7 @@ LevelRules::Plan LevelRules::scan(const LevelBoard& board, const LevelState& sta
         }
         // A wall edge in front of a hole ends the bow-bearer's look.
         if (wallFront(board, state, cell, d)) {
-          if (trace) trace->decide(cell, d);
+          if (trace) decideEdge(board, state, cell, d, *trace);
           return firstHole;
         }
         break;
@@ -259,7 +265,7 @@ void LevelRules::attack(const LevelBoard& board, const Plan& plan, Direction d, 
   int cell = s.hero;
   for (int j = 0; j < plan.index; ++j) {
     if (board.wallEdge(cell, d)) {
-      if (trace) trace->decide(cell, d);
+      if (trace) decideEdge(board, s, cell, d, *trace);
       move.effect = MoveEffect::ArrowOnWall;
       return;
     }
@@ -304,7 +310,7 @@ void LevelRules::charge(const LevelBoard& board, int enemy, LevelMove& move, Lev
     }
     target = cell;
     if (board.wallEdge(cell, f)) {
-      if (trace) trace->decide(cell, f);
+      if (trace) decideEdge(board, s, cell, f, *trace);
       return endCharge(board, enemy, target, false, move);
     }
   }
@@ -344,7 +350,7 @@ void LevelRules::chargeBoss(const LevelBoard& board, int enemy, LevelMove& move,
   auto lane = [&](int front) {
     // The sideways probe from a front-row cell: a wall edge first, then what stands in the next cell.
     if (board.wallEdge(front, f)) {
-      if (trace) trace->decide(front, f);
+      if (trace) decideEdge(board, s, front, f, *trace);
       return Lane::Wall;
     }
     const int next = board.step(front, f);

@@ -60,5 +60,7 @@ class LevelRules {
   static void endCharge(const LevelBoard& board, int enemy, int stopCell, bool struck, LevelMove& move);
   static void pullLever(const LevelBoard& board, int lever, LevelMove& move);
   static void openTrapdoor(const LevelBoard& board, int t, LevelMove& move);
+  static void decideEdge(const LevelBoard& board, const LevelState& state, int cell, BoardData::Direction d,
+                         LevelTrace& trace);
   static bool enemyMeetsNothing(const LevelBoard& board, const LevelState& state, int cell, int self);
 };

@@ -1,0 +1,122 @@
+// The design lint: small boards that each break one of its rules, one that keeps them all, and the
+// command's report.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "levels/ChapterProof.h"
+#include "levels/LevelLint.h"
+#include "levels/LevelTool.h"
+#include "stage/board/BoardParser.h"
+
+namespace {
+
+std::string fixturePath(const std::string& name) {
+  return std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/lint/" + name + ".board";
+}
+
+BoardLint lintOf(const std::string& name, const LevelEntry& entry = {}) {
+  std::ifstream in(fixturePath(name));
+  std::stringstream text;
+  text << in.rdbuf();
+  BoardParseResult parsed = BoardParser::parse(text.str(), fixturePath(name));
+  EXPECT_TRUE(parsed) << parsed.error;
+  if (!parsed) return {};
+  StageReport report = ChapterProof::proveStage(std::make_shared<const LevelBoard>(*parsed.board), {entry});
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+  return LevelLint::check(report);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
+struct BrokenRule {
+  std::string fixture;
+  std::string fault;  // words the one fault of the rule must hold
+};
+
+void PrintTo(const BrokenRule& b, std::ostream* os) { *os << b.fixture; }
+
+class LintRuleTest : public ::testing::TestWithParam<BrokenRule> {};
+
+TEST_P(LintRuleTest, ReportsTheBrokenRuleWithItsEntryState) {
+  const BoardLint lint = lintOf(GetParam().fixture);
+  bool found = false;
+  for (const std::string& f : lint.faults) found = found || f.find(GetParam().fault) != std::string::npos;
+  EXPECT_TRUE(found) << joined(lint.faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LintRuleTest,
+    ::testing::Values(
+        BrokenRule{"idle-block",
+                   "0 stars, sword: block B (lever L) is not needed: the shortest solution is 2 moves with it "
+                   "and 2 moves without it"},
+        BrokenRule{"untaken-pickup", "0 stars, sword: pickup W is never taken on a line that wins"},
+        BrokenRule{"dead-corner",
+                   "every entry state: 42% of the floor, holes and wall edges is never touched (at most 10%): "
+                   "edge right of 3,2, 5,2, 5,3"},
+        BrokenRule{"lonely-hole", "every entry state: the hole at 1,4 has no floor beside it"}),
+    [](const ::testing::TestParamInfo<BrokenRule>& p) {
+      std::string name = p.param.fixture;
+      for (char& c : name)
+        if (c == '-') c = '_';
+      return name;
+    });
+
+TEST(LintTest, ABoardThatNeedsEveryPieceAndUsesEveryCellPasses) {
+  const BoardLint lint = lintOf("needed");
+  EXPECT_TRUE(lint.faults.empty()) << joined(lint.faults);
+  ASSERT_EQ(lint.pieces.size(), 2u);
+  EXPECT_EQ(lint.shortest, std::vector<int>{5});
+  for (const BoardLint::Piece& p : lint.pieces)
+    EXPECT_EQ(p.without, std::vector<int>{BoardLint::kUnwinnable}) << p.name;
+  EXPECT_EQ(lint.floor + lint.holes + lint.edges, 6);
+  EXPECT_EQ(lint.deadPercent(), 0);
+}
+
+TEST(LintTest, AStarThatTheHeroBringsMakesThePickupNeedless) {
+  // Entered with a star already, the goblin falls without the pickup: the same board now fails.
+  const BoardLint lint = lintOf("needed", LevelEntry{1, false, false});
+  EXPECT_NE(joined(lint.faults).find("1 star, sword: pickup W is not needed"), std::string::npos)
+      << joined(lint.faults);
+}
+
+TEST(LintTest, TheBowAndTheSwitchAreCheckedOnlyWhereTheHeroCanHoldTheBow) {
+  std::ifstream in(fixturePath("needed"));
+  std::stringstream text;
+  text << in.rdbuf();
+  BoardParseResult parsed = BoardParser::parse(text.str(), "needed.board");
+  ASSERT_TRUE(parsed) << parsed.error;
+  const LevelBoard board(*parsed.board);
+  const BoardLint lint =
+      LevelLint::check(board, {LevelEntry{}, LevelEntry{0, true, false}}, {"shooting", "switching weapons"});
+  const BoardLint::Piece* bow = nullptr;
+  for (const BoardLint::Piece& p : lint.pieces)
+    if (p.name == "the bow") bow = &p;
+  ASSERT_NE(bow, nullptr);
+  EXPECT_EQ(bow->without[0], BoardLint::kNotApplicable);
+  // With the bow held the sword line still works unchanged: the bow is not needed.
+  EXPECT_EQ(bow->without[1], 5);
+  EXPECT_NE(joined(lint.faults).find("0 stars, sword and bow, sword selected: the bow is not needed"),
+            std::string::npos)
+      << joined(lint.faults);
+}
+
+TEST(LintCommandTest, NamesTheBoardTheEntryStateAndTheRuleOnOneLineAndFails) {
+  LevelTool::Options options;
+  options.targets = {fixturePath("idle-block"), fixturePath("needed")};
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(LevelTool::lint(options, out, err), 1);
+  EXPECT_NE(err.str().find(fixturePath("idle-block") + ": 0 stars, sword: block B (lever L) is not needed"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(out.str().find(fixturePath("needed") + ": ok"), std::string::npos) << out.str();
+}
+
+}  // namespace
