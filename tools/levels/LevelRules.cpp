@@ -195,6 +195,9 @@ LevelMove LevelRules::apply(const LevelBoard& board, const LevelState& state, Le
   move.target = plan.cell;
   if (trace && plan.kind != Plan::Kind::RanThrough)
     for (int j = 0; j <= plan.index; ++j) trace->touch(board.walk(state.hero, d, j));
+  if (trace && plan.kind == Plan::Kind::Enemy)  // a boss is met on one cell and covers four
+    for (int c : board.footprint(plan.enemy, state.enemyCell[static_cast<std::size_t>(plan.enemy)]))
+      trace->touch(c);
   switch (plan.kind) {
     case Plan::Kind::RanThrough:
       move.end = MoveEnd::Undecided;
