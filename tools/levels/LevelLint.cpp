@@ -158,7 +158,7 @@ BoardLint LevelLint::check(const LevelBoard& board, const std::vector<LevelEntry
     std::vector<bool> pulled(board.levers().size(), false);
     walkLines(board, s, trace, taken, pulled);
     if (!s.winnable) {
-      // The chapter proof reports the board; nothing below means anything without a win.
+      lint.faults.push_back(at + "the stage cannot be won (see validate)");
       for (BoardLint::Piece& p : lint.pieces) p.without.push_back(BoardLint::kNotApplicable);
       continue;
     }
