@@ -227,7 +227,7 @@ LevelMove LevelRules::apply(const LevelBoard& board, const LevelState& state, Le
         move.after.setWeapons(state.hasBow() || weapon.bow, weapon.bow);
         return move;
       }
-      pullLever(board, board.leverAt(plan.cell), move);
+      pullLever(board, board.leverAt(plan.cell), move, trace);
       return move;
     }
     case Plan::Kind::Enemy:
@@ -414,7 +414,7 @@ void LevelRules::endCharge(const LevelBoard& board, int enemy, int stopCell, boo
   move.end = MoveEnd::Continue;
 }
 
-void LevelRules::pullLever(const LevelBoard& board, int lever, LevelMove& move) {
+void LevelRules::pullLever(const LevelBoard& board, int lever, LevelMove& move, LevelTrace* trace) {
   LevelState& s = move.after;
   move.effect = MoveEffect::Lever;
   move.end = MoveEnd::Continue;
@@ -422,7 +422,16 @@ void LevelRules::pullLever(const LevelBoard& board, int lever, LevelMove& move) 
   const LevelBoard::Lever& l = board.levers()[static_cast<std::size_t>(lever)];
   const bool openBefore = l.worksTrapdoor && trapdoorOpen(board, s, l.target);
   s.levers = static_cast<std::uint16_t>(s.levers | bitOf(lever));
-  if (l.worksTrapdoor && !openBefore && trapdoorOpen(board, s, l.target)) openTrapdoor(board, l.target, move);
+  if (l.worksTrapdoor && !openBefore && trapdoorOpen(board, s, l.target)) {
+    // The opened trapdoor is played: its cell, and the enemy it drops, are part of the line.
+    if (trace) {
+      const LevelBoard::Trapdoor& t = board.trapdoors()[static_cast<std::size_t>(l.target)];
+      trace->touch(t.cell);
+      if (t.enemy >= 0 && s.isAlive(t.enemy))
+        for (int c : board.footprint(t.enemy, s.enemyCell[static_cast<std::size_t>(t.enemy)])) trace->touch(c);
+    }
+    openTrapdoor(board, l.target, move);
+  }
   if (move.end == MoveEnd::Continue && s.alive == 0) move.end = MoveEnd::Won;
 }
 

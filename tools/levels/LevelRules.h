@@ -58,7 +58,7 @@ class LevelRules {
   static void charge(const LevelBoard& board, int enemy, LevelMove& move, LevelTrace* trace);
   static void chargeBoss(const LevelBoard& board, int enemy, LevelMove& move, LevelTrace* trace);
   static void endCharge(const LevelBoard& board, int enemy, int stopCell, bool struck, LevelMove& move);
-  static void pullLever(const LevelBoard& board, int lever, LevelMove& move);
+  static void pullLever(const LevelBoard& board, int lever, LevelMove& move, LevelTrace* trace);
   static void openTrapdoor(const LevelBoard& board, int t, LevelMove& move);
   static void decideEdge(const LevelBoard& board, const LevelState& state, int cell, BoardData::Direction d,
                          LevelTrace& trace);
