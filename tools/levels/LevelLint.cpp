@@ -201,21 +201,17 @@ std::string LevelLint::neededColumn(const BoardLint& lint) {
 }
 
 std::string LevelLint::withoutColumn(const BoardLint& lint) {
-  if (lint.shortest.empty()) return "-";
-  auto figure = [](int n) {
-    return n == BoardLint::kUnwinnable ? std::string("no win") : std::to_string(n);
-  };
-  std::string text = figure(lint.shortest.front());
+  auto figure = [](int n) { return n == BoardLint::kUnwinnable ? std::string("no win") : std::to_string(n); };
+  std::string text;
   for (const BoardLint::Piece& p : lint.pieces) {
     if (p.without.empty() || p.without.front() == BoardLint::kNotApplicable) continue;
-    std::string name = p.name.substr(0, p.name.find(" ("));
-    text += "; without " + name + ": " + figure(p.without.front());
+    text += (text.empty() ? "" : "; ") + p.name.substr(0, p.name.find(" (")) + ": " + figure(p.without.front());
   }
-  return text;
+  return text.empty() ? std::string("-") : text;
 }
 
 std::string LevelLint::deadColumn(const BoardLint& lint) {
-  return std::to_string(lint.deadPercent()) + "% (" + std::to_string(lint.deadFloor) + " floor, " +
-         std::to_string(lint.deadHoles) + " holes, " + std::to_string(lint.deadEdges) + " edges of " +
+  const int dead = lint.deadFloor + lint.deadHoles + lint.deadEdges;
+  return std::to_string(lint.deadPercent()) + "% (" + std::to_string(dead) + " of " +
          std::to_string(lint.floor + lint.holes + lint.edges) + ")";
 }

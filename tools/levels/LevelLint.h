@@ -68,9 +68,10 @@ class LevelLint {
   /// that LevelDesign::ideasOf gives).
   static BoardLint check(const LevelBoard& board, const std::vector<LevelEntry>& entries,
                          const std::vector<std::string>& ideas);
-  /// The figures of a lint for the table of the boards: the pieces needed, the shortest solution
-  /// with and without each piece from the canonical entry state, and the dead share.
+  /// The pieces and skills checked, by name ("-" for none).
   static std::string neededColumn(const BoardLint& lint);
+  /// The shortest solution without each piece, from the canonical entry state ("pickup C: no win").
   static std::string withoutColumn(const BoardLint& lint);
+  /// The untouched share of the scenery and its count ("4% (1 of 25)").
   static std::string deadColumn(const BoardLint& lint);
 };

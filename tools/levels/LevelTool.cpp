@@ -284,8 +284,9 @@ int LevelTool::lint(const Options& options, std::ostream& out, std::ostream& err
     (isIndex(t) ? indexes.push_back(std::stoi(t)) : files.push_back(t));
   auto print = [&](const std::string& path, const BoardLint& lint) {
     if (lint.faults.empty()) {
-      out << path << ": ok, needs " << LevelLint::neededColumn(lint) << "; shortest "
-          << LevelLint::withoutColumn(lint) << "; dead " << LevelLint::deadColumn(lint) << "\n";
+      out << path << ": ok, shortest " << (lint.shortest.empty() ? 0 : lint.shortest.front())
+          << " moves; without " << LevelLint::withoutColumn(lint) << "; untouched "
+          << LevelLint::deadColumn(lint) << "\n";
       return 0;
     }
     for (const std::string& f : lint.faults) err << path << ": " << f << "\n";
@@ -304,8 +305,8 @@ int LevelTool::lint(const Options& options, std::ostream& out, std::ostream& err
 
   const Campaign campaign = proveCampaign(options.folder, ChapterProof::Follow::StoredHints);
   std::ostringstream table;
-  table << "| Stage | Pieces and skills checked | Shortest solution: with all; without each (moves) | "
-           "Dead scenery |\n|---|---|---|---|\n";
+  table << "| Stage | Idea taught | Shortest solution (moves) | Entry states checked | States explored | "
+           "Without each piece (moves) | Untouched scenery |\n|---|---|---|---|---|---|---|\n";
   for (std::int32_t index : LevelFiles::allStages()) {
     if (!indexes.empty() && std::find(indexes.begin(), indexes.end(), index) == indexes.end()) continue;
     const StageReport* r = find(campaign, index);
@@ -317,8 +318,11 @@ int LevelTool::lint(const Options& options, std::ostream& out, std::ostream& err
     }
     const BoardLint lint = LevelLint::check(*r);
     faults += print(r->path, lint);
-    table << "| " << index / 100 << "-" << index % 100 << " | " << LevelLint::neededColumn(lint) << " | "
-          << LevelLint::withoutColumn(lint) << " | " << LevelLint::deadColumn(lint) << " |\n";
+    std::string shortest = std::to_string(r->shortestMin);
+    if (r->shortestMax != r->shortestMin) shortest += "–" + std::to_string(r->shortestMax);
+    table << "| " << index / 100 << "-" << index % 100 << " | " << ideaColumn(*r) << " | " << shortest << " | "
+          << r->entries.size() << " | " << r->explored << " | " << LevelLint::withoutColumn(lint) << " | "
+          << LevelLint::deadColumn(lint) << " |\n";
   }
   if (options.table) out << table.str();
   if (faults) err << faults << (faults == 1 ? " board breaks" : " boards break") << " the design lint\n";
