@@ -8,6 +8,8 @@
 #include "levels/ChapterProof.h"
 #include "levels/LevelLint.h"
 #include "levels/LevelTool.h"
+#include "game/stage_support.h"
+#include "RuleScenarios.h"
 #include "stage/board/BoardParser.h"
 
 namespace {
@@ -106,6 +108,38 @@ TEST(LintTest, TheBowAndTheSwitchAreCheckedOnlyWhereTheHeroCanHoldTheBow) {
             std::string::npos)
       << joined(lint.faults);
 }
+
+struct TouchCase {
+  std::string name;
+  std::string board;
+  int deadFloor;
+};
+
+void PrintTo(const TouchCase& t, std::ostream* os) { *os << t.name; }
+
+class LintTouchTest : public ::testing::TestWithParam<TouchCase> {};
+
+TEST_P(LintTouchTest, CountsWhatTheMovesMeet) {
+  BoardParseResult parsed = BoardParser::parse(GetParam().board, "touch.board");
+  ASSERT_TRUE(parsed) << parsed.error;
+  const BoardLint lint = LevelLint::check(LevelBoard(*parsed.board), {LevelEntry{0, true, true}}, {});
+  EXPECT_EQ(lint.deadFloor, GetParam().deadFloor) << joined(lint.dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corridors, LintTouchTest,
+    ::testing::Values(
+        // The lever drops the goblin through its trapdoor: the goblin's cell is played though no
+        // swipe reaches it.
+        TouchCase{"ATrapdoorThatOpensIsPlayed",
+                  stagetest::corridor(" H L|E", "[lever L]\ntarget = T\n\n[trapdoor T]\ncell = 3,1\ndestroyToo = E\n\n" +
+                                                     levelstest::enemy('E', 5)),
+                  0},
+        // An arrow crosses the hole and the floor before the goblin; the floor behind the goblin
+        // is never met.
+        TouchCase{"AnArrowMeetsTheCellsItCrosses",
+                  stagetest::corridor("|H _ . E . #", levelstest::enemy('E', 0)), 1}),
+    [](const ::testing::TestParamInfo<TouchCase>& p) { return p.param.name; });
 
 TEST(LintCommandTest, NamesTheBoardTheEntryStateAndTheRuleOnOneLineAndFails) {
   LevelTool::Options options;
