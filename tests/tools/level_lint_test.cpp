@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "RuleScenarios.h"
+#include "game/stage_support.h"
 #include "levels/ChapterProof.h"
 #include "levels/LevelLint.h"
 #include "levels/LevelTool.h"
-#include "game/stage_support.h"
-#include "RuleScenarios.h"
 #include "stage/board/BoardParser.h"
 
 namespace {
@@ -55,13 +55,15 @@ TEST_P(LintRuleTest, ReportsTheBrokenRuleWithItsEntryState) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, LintRuleTest,
     ::testing::Values(
-        BrokenRule{"idle-block",
-                   "0 stars, sword: block B (lever L) is not needed: the shortest solution is 2 moves with it "
-                   "and 2 moves without it"},
+        BrokenRule{
+            "idle-block",
+            "0 stars, sword: block B (lever L) is not needed: the shortest solution is 2 moves with it "
+            "and 2 moves without it"},
         BrokenRule{"untaken-pickup", "0 stars, sword: pickup W is never taken on a line that wins"},
-        BrokenRule{"dead-corner",
-                   "every entry state: 42% of the floor, holes and wall edges is never touched (at most 10%): "
-                   "edge right of 3,2, 5,2, 5,3"},
+        BrokenRule{
+            "dead-corner",
+            "every entry state: 42% of the floor, holes and wall edges is never touched (at most 10%): "
+            "edge right of 3,2, 5,2, 5,3"},
         BrokenRule{"lonely-hole", "every entry state: the hole at 1,4 has no floor beside it"}),
     [](const ::testing::TestParamInfo<BrokenRule>& p) {
       std::string name = p.param.fixture;
@@ -131,10 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The lever drops the goblin through its trapdoor: the goblin's cell is played though no
         // swipe reaches it.
-        TouchCase{"ATrapdoorThatOpensIsPlayed",
-                  stagetest::corridor(" H L|E", "[lever L]\ntarget = T\n\n[trapdoor T]\ncell = 3,1\ndestroyToo = E\n\n" +
-                                                     levelstest::enemy('E', 5)),
-                  0},
+        TouchCase{
+            "ATrapdoorThatOpensIsPlayed",
+            stagetest::corridor(" H L|E",
+                                "[lever L]\ntarget = T\n\n[trapdoor T]\ncell = 3,1\ndestroyToo = E\n\n" +
+                                    levelstest::enemy('E', 5)),
+            0},
         // An arrow crosses the hole and the floor before the goblin; the floor behind the goblin
         // is never met.
         TouchCase{"AnArrowMeetsTheCellsItCrosses",

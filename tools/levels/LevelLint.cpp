@@ -109,8 +109,9 @@ void countScenery(const LevelBoard& board, const LevelTrace& trace, BoardLint& l
       bool besideFloor = false;
       for (Direction d : kSides) {
         const LevelBoard::Fill next = board.fill(board.step(c, d));
-        besideFloor = besideFloor || (board.step(c, d) != LevelBoard::kOutside &&
-                                      (next == LevelBoard::Fill::Floor || next == LevelBoard::Fill::Trapdoor));
+        besideFloor =
+            besideFloor || (board.step(c, d) != LevelBoard::kOutside &&
+                            (next == LevelBoard::Fill::Floor || next == LevelBoard::Fill::Trapdoor));
       }
       if (!besideFloor)
         lint.faults.push_back("every entry state: the hole at " + board.name(c) + " has no floor beside it");
@@ -120,7 +121,10 @@ void countScenery(const LevelBoard& board, const LevelTrace& trace, BoardLint& l
       ++lint.edges;
       if (!trace.decided(c, d)) {
         ++lint.deadEdges;
-        const char* side = d == Direction::Up ? "above " : d == Direction::Right ? "right of " : d == Direction::Down ? "below " : "left of ";
+        const char* side = d == Direction::Up      ? "above "
+                           : d == Direction::Right ? "right of "
+                           : d == Direction::Down  ? "below "
+                                                   : "left of ";
         lint.dead.push_back(std::string("edge ") + side + board.name(c));
       }
     }
@@ -164,10 +168,12 @@ BoardLint LevelLint::check(const LevelBoard& board, const std::vector<LevelEntry
     }
     for (std::size_t i = 0; i < taken.size(); ++i)
       if (!taken[i])
-        lint.faults.push_back(at + "pickup " + board.weapons()[i].symbol + " is never taken on a line that wins");
+        lint.faults.push_back(at + "pickup " + board.weapons()[i].symbol +
+                              " is never taken on a line that wins");
     for (std::size_t i = 0; i < pulled.size(); ++i)
       if (!pulled[i])
-        lint.faults.push_back(at + "lever " + board.levers()[i].symbol + " is never pulled on a line that wins");
+        lint.faults.push_back(at + "lever " + board.levers()[i].symbol +
+                              " is never pulled on a line that wins");
 
     for (std::size_t p = 0; p < lint.pieces.size(); ++p) {
       BoardLint::Piece& piece = lint.pieces[p];
@@ -205,7 +211,8 @@ std::string LevelLint::withoutColumn(const BoardLint& lint) {
   std::string text;
   for (const BoardLint::Piece& p : lint.pieces) {
     if (p.without.empty() || p.without.front() == BoardLint::kNotApplicable) continue;
-    text += (text.empty() ? "" : "; ") + p.name.substr(0, p.name.find(" (")) + ": " + figure(p.without.front());
+    text +=
+        (text.empty() ? "" : "; ") + p.name.substr(0, p.name.find(" (")) + ": " + figure(p.without.front());
   }
   return text.empty() ? std::string("-") : text;
 }

@@ -428,7 +428,8 @@ void LevelRules::pullLever(const LevelBoard& board, int lever, LevelMove& move, 
       const LevelBoard::Trapdoor& t = board.trapdoors()[static_cast<std::size_t>(l.target)];
       trace->touch(t.cell);
       if (t.enemy >= 0 && s.isAlive(t.enemy))
-        for (int c : board.footprint(t.enemy, s.enemyCell[static_cast<std::size_t>(t.enemy)])) trace->touch(c);
+        for (int c : board.footprint(t.enemy, s.enemyCell[static_cast<std::size_t>(t.enemy)]))
+          trace->touch(c);
     }
     openTrapdoor(board, l.target, move);
   }

@@ -320,9 +320,9 @@ int LevelTool::lint(const Options& options, std::ostream& out, std::ostream& err
     faults += print(r->path, lint);
     std::string shortest = std::to_string(r->shortestMin);
     if (r->shortestMax != r->shortestMin) shortest += "–" + std::to_string(r->shortestMax);
-    table << "| " << index / 100 << "-" << index % 100 << " | " << ideaColumn(*r) << " | " << shortest << " | "
-          << r->entries.size() << " | " << r->explored << " | " << LevelLint::withoutColumn(lint) << " | "
-          << LevelLint::deadColumn(lint) << " |\n";
+    table << "| " << index / 100 << "-" << index % 100 << " | " << ideaColumn(*r) << " | " << shortest
+          << " | " << r->entries.size() << " | " << r->explored << " | " << LevelLint::withoutColumn(lint)
+          << " | " << LevelLint::deadColumn(lint) << " |\n";
   }
   if (options.table) out << table.str();
   if (faults) err << faults << (faults == 1 ? " board breaks" : " boards break") << " the design lint\n";

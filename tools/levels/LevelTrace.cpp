@@ -9,7 +9,8 @@ int LevelTrace::edgeKey(const LevelBoard& board, int cell, BoardData::Direction 
   // An edge below or left of a cell is the edge above or right of its neighbour, when there is one.
   const int next = board.step(cell, d);
   if ((d == BoardData::Direction::Down || d == BoardData::Direction::Left) && next != LevelBoard::kOutside) {
-    const auto back = d == BoardData::Direction::Down ? BoardData::Direction::Up : BoardData::Direction::Right;
+    const auto back =
+        d == BoardData::Direction::Down ? BoardData::Direction::Up : BoardData::Direction::Right;
     return next * 4 + static_cast<int>(back);
   }
   return cell * 4 + static_cast<int>(d);
