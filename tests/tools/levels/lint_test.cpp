@@ -2,27 +2,24 @@
 // command's report.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "RuleScenarios.h"
-#include "game/stage_support.h"
 #include "levels/ChapterProof.h"
 #include "levels/LevelLint.h"
 #include "levels/LevelTool.h"
 #include "stage/board/BoardParser.h"
+#include "support/StageRig.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 std::string fixturePath(const std::string& name) {
-  return std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/lint/" + name + ".board";
+  return testsupport::fixturePath("boards/lint/" + name + ".board");
 }
 
 BoardLint lintOf(const std::string& name, const LevelEntry& entry = {}) {
-  std::ifstream in(fixturePath(name));
-  std::stringstream text;
-  text << in.rdbuf();
-  BoardParseResult parsed = BoardParser::parse(text.str(), fixturePath(name));
+  BoardParseResult parsed = BoardParser::parse(testsupport::readFile(fixturePath(name)), fixturePath(name));
   EXPECT_TRUE(parsed) << parsed.error;
   if (!parsed) return {};
   StageReport report = ChapterProof::proveStage(std::make_shared<const LevelBoard>(*parsed.board), {entry});
@@ -91,10 +88,7 @@ TEST(LintTest, AStarThatTheHeroBringsMakesThePickupNeedless) {
 }
 
 TEST(LintTest, TheBowAndTheSwitchAreCheckedOnlyWhereTheHeroCanHoldTheBow) {
-  std::ifstream in(fixturePath("needed"));
-  std::stringstream text;
-  text << in.rdbuf();
-  BoardParseResult parsed = BoardParser::parse(text.str(), "needed.board");
+  BoardParseResult parsed = BoardParser::parse(testsupport::readFile(fixturePath("needed")), "needed.board");
   ASSERT_TRUE(parsed) << parsed.error;
   const LevelBoard board(*parsed.board);
   const BoardLint lint =
