@@ -8,7 +8,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiImage.h"
@@ -42,7 +42,8 @@ void character(World& world, int index, Vec3 at, const MaterialPtr& skin, const 
     arm.transform().setLocalPosition({0.27f * side, 0.75f, 0});
     part(arm, "arm", PrimitiveType::Capsule, skin, {0, -0.18f, 0}, {0.12f, 0.18f, 0.12f});
     arm.transform().setLocalEulerAngles({-35 * side, 0, 0});
-    doLocalRotate(arm.transform(), {35 * side, 0, 0}, 0.4f)
+    tweens()
+        .doLocalRotate(arm.transform(), {35 * side, 0, 0}, 0.4f)
         .setEase(Ease::InOutSine)
         .setLoops(-1, LoopType::Yoyo)
         .setDelay(delay);
@@ -50,16 +51,19 @@ void character(World& world, int index, Vec3 at, const MaterialPtr& skin, const 
     leg.transform().setLocalPosition({0.12f * side, 0.3f, 0});
     part(leg, "leg", PrimitiveType::Capsule, dark, {0, -0.14f, 0}, {0.14f, 0.15f, 0.14f});
     leg.transform().setLocalEulerAngles({25 * side, 0, 0});
-    doLocalRotate(leg.transform(), {-25 * side, 0, 0}, 0.4f)
+    tweens()
+        .doLocalRotate(leg.transform(), {-25 * side, 0, 0}, 0.4f)
         .setEase(Ease::InOutSine)
         .setLoops(-1, LoopType::Yoyo)
         .setDelay(delay);
   }
-  doLocalMoveY(body.transform(), 0.08f, 0.2f)
+  tweens()
+      .doLocalMoveY(body.transform(), 0.08f, 0.2f)
       .setEase(Ease::OutQuad)
       .setLoops(-1, LoopType::Yoyo)
       .setDelay(delay);
-  doRotate(root.transform(), {0, 360, 0}, 6.0f, RotateMode::FastBeyond360)
+  tweens()
+      .doRotate(root.transform(), {0, 360, 0}, 6.0f, RotateMode::FastBeyond360)
       .setEase(Ease::Linear)
       .setLoops(-1, LoopType::Restart);
 }

@@ -13,7 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -51,7 +51,8 @@ void character(World& world, const char* name, Vec3 position, Color body, float 
     eye.transform().setLocalScale({0.08f, 0.1f, 0.05f});
     eye.addComponent<MeshRenderer>(PrimitiveType::Sphere, eyeMat);
   }
-  doLocalMoveY(figure.transform(), 0.35f, 0.6f)
+  tweens()
+      .doLocalMoveY(figure.transform(), 0.35f, 0.6f)
       .setEase(Ease::InOutSine)
       .setLoops(-1, LoopType::Yoyo)
       .setDelay(delay)

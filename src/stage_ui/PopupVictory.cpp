@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
@@ -87,7 +87,8 @@ void PopupVictory::payDouble() {
   if (gold) gold->setText(NumberFormat::format(goldReward * 2, NumberFormat::AMOUNT));
   for (engine::Label* label : {diamonds, gold}) {
     if (!label) continue;
-    engine::doScale(label->transform(), PULSE_SCALE, PULSE_DURATION)
+    engine::tweens()
+        .doScale(label->transform(), PULSE_SCALE, PULSE_DURATION)
         .setLoops(2, engine::LoopType::Yoyo)
         .setLink(label->gameObject());
   }

@@ -1,6 +1,6 @@
 #include "stage_ui/SwipeTutorial.h"
 
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
@@ -25,7 +25,7 @@ void SwipeTutorial::start() {
   if (!f) return;
   engine::Handle<engine::RectTransform> tip(f);
   engine::Handle<engine::RectTransform> pointer(arrow);
-  auto seq = engine::tweenSequence();
+  auto seq = engine::tweens().sequence();
   for (const Way& way : kWays) {
     seq.appendCallback([tip, pointer, way] {
       if (engine::RectTransform* t = tip.get()) t->setAnchoredPosition({0, 0});

@@ -1,7 +1,7 @@
 #include "engine/ui/demo/DemoPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
 
@@ -14,12 +14,12 @@ void DemoPopup::open() {
   open_ = true;
   gameObject().setActive(true);
   transform().setAsLastSibling();
-  killTweensOf(b);
-  killTweensOf(w);
+  tweens().killTweensOf(b);
+  tweens().killTweensOf(w);
   b->fade = 0;
   doFadeFactor(*b, dim, 0.4f).setEase(Ease::Linear).setUpdateRealTime();
   w->setLocalScale({0.6f, 0.6f, 1});
-  doScale(*w, 1.0f, 0.35f).setEase(Ease::OutBack).setUpdateRealTime();
+  tweens().doScale(*w, 1.0f, 0.35f).setEase(Ease::OutBack).setUpdateRealTime();
 }
 
 void DemoPopup::close() {
@@ -27,11 +27,11 @@ void DemoPopup::close() {
   Transform* w = window.get();
   if (!open_ || !b || !w) return;
   open_ = false;
-  killTweensOf(b);
-  killTweensOf(w);
+  tweens().killTweensOf(b);
+  tweens().killTweensOf(w);
   doFadeFactor(*b, 0, 0.2f).setEase(Ease::Linear).setUpdateRealTime();
   Handle<GameObject> self(&gameObject());
-  doScale(*w, 0.0f, 0.2f).setEase(Ease::InBack).setUpdateRealTime().onComplete([self] {
+  tweens().doScale(*w, 0.0f, 0.2f).setEase(Ease::InBack).setUpdateRealTime().onComplete([self] {
     if (self) self->setActive(false);
   });
 }

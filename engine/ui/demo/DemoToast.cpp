@@ -1,7 +1,7 @@
 #include "engine/ui/demo/DemoToast.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
@@ -12,7 +12,7 @@ void DemoToast::show(std::string message) {
   CanvasGroup* g = group.get();
   if (!g) return;
   if (Label* l = label.get()) l->text = std::move(message);
-  killTweensOf(g);
+  tweens().killTweensOf(g);
   g->alpha = 0;
   g->gameObject().setActive(true);
   g->transform().setAsLastSibling();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipMask.h"
@@ -217,7 +217,8 @@ void UiDemoScreens::buildChestPage(DemoContext& ctx, Transform& page) {
     });
     // The chests rock gently, so the page never looks frozen.
     chest.transform().setLocalEulerAngles({0, 0, -4});
-    doLocalRotate(chest.transform(), {0, 0, 4}, 1.1f)
+    tweens()
+        .doLocalRotate(chest.transform(), {0, 0, 4}, 1.1f)
         .setEase(Ease::InOutSine)
         .setLoops(-1, LoopType::Yoyo)
         .setLink(chest.gameObject());

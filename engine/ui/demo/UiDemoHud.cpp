@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -95,7 +95,8 @@ void UiDemoScreens::buildBanner(DemoContext& ctx) {
     UiImage& node = WidgetKit::icon(nodes.transform(), "node", icon, {kMiddle, {0, 0}, {side, side}});
     if (i == current) {
       node.transform().setLocalScale({1.1f, 1.1f, 1});
-      doScale(node.transform(), 1.35f, 0.6f)
+      tweens()
+          .doScale(node.transform(), 1.35f, 0.6f)
           .setEase(Ease::InOutSine)
           .setLoops(-1, LoopType::Yoyo)
           .setLink(node.gameObject());
@@ -211,7 +212,7 @@ void UiDemoScreens::buildTabBar(DemoContext& ctx) {
         float lift = i == page ? 26.0f : 0.0f, scale = i == page ? 1.15f : 1.0f;
         if (animated) {
           doAnchorPosY(*ic, lift, d).setEase(Ease::OutBack);
-          doScale(*ic, scale, d);
+          tweens().doScale(*ic, scale, d);
         } else {
           ic->setAnchoredPosition({0, lift});
           ic->setLocalScale({scale, scale, 1});

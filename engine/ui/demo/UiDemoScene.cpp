@@ -8,7 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureRegistry.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -57,7 +57,8 @@ void figure(World& world, const char* name, Vec3 at, Color body, int stars, Colo
     e.transform().setLocalScale({0.09f, 0.11f, 0.05f});
     e.addComponent<MeshRenderer>(PrimitiveType::Sphere, eye);
   }
-  doLocalMoveY(fig.transform(), 0.25f, 0.7f)
+  tweens()
+      .doLocalMoveY(fig.transform(), 0.25f, 0.7f)
       .setEase(Ease::InOutSine)
       .setLoops(-1, LoopType::Yoyo)
       .setDelay(delay)
