@@ -3,15 +3,15 @@
 
 #include "engine/audio/synth/Song.h"
 
-namespace engine {
+namespace sounds {
 
 /// The home screens' theme: a warm, unhurried loop in F major at 100 beats per minute, 16 bars.
-Song homeThemeSong();
+engine::Song homeThemeSong();
 /// The stage theme: a driving adventure loop in A minor at 120 beats per minute, 16 bars.
-Song stageThemeSong();
+engine::Song stageThemeSong();
 /// Mixing settings of the home theme.
-SongMix homeThemeMix();
+engine::SongMix homeThemeMix();
 /// Mixing settings of the stage theme.
-SongMix stageThemeMix();
+engine::SongMix stageThemeMix();
 
-}  // namespace engine
+}  // namespace sounds

@@ -7,11 +7,14 @@
 #include "engine/audio/synth/CreatureVoice.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Reverb.h"
-#include "engine/audio/synth/SoundRecipes.h"
 #include "engine/audio/synth/SynthKit.h"
 #include "engine/audio/synth/SynthMath.h"
+#include "shell/sound/SoundRecipes.h"
 
-namespace engine {
+namespace sounds {
+
+// The recipes are written in the synthesiser's own terms.
+using namespace engine;
 
 namespace {
 
@@ -441,4 +444,4 @@ SoundBuffer makeMonsterDeath(int rate) {
   return finish(std::move(out), rate, 0.12f);
 }
 
-}  // namespace engine
+}  // namespace sounds

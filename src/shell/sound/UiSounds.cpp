@@ -5,11 +5,14 @@
 #include "engine/audio/synth/Instruments.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Reverb.h"
-#include "engine/audio/synth/SoundRecipes.h"
 #include "engine/audio/synth/SynthKit.h"
 #include "engine/audio/synth/SynthMath.h"
+#include "shell/sound/SoundRecipes.h"
 
-namespace engine {
+namespace sounds {
+
+// The recipes are written in the synthesiser's own terms.
+using namespace engine;
 
 SoundBuffer makeButtonClick(int rate) {
   SoundBuffer out(rate, 1, 0.09);
@@ -229,4 +232,4 @@ SoundBuffer makeStarChime(int rate) {
   return out;
 }
 
-}  // namespace engine
+}  // namespace sounds

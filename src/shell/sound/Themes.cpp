@@ -1,9 +1,12 @@
-#include "engine/audio/synth/Themes.h"
+#include "shell/sound/Themes.h"
 
 #include <array>
 #include <string>
 
-namespace engine {
+namespace sounds {
+
+// The recipes are written in the synthesiser's own terms.
+using namespace engine;
 
 namespace {
 
@@ -202,4 +205,4 @@ SongMix stageThemeMix() {
   return mix;
 }
 
-}  // namespace engine
+}  // namespace sounds

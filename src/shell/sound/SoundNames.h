@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace engine::sounds {
+namespace sounds {
 
 // Interface and rewards.
 inline constexpr std::string_view kButtonClick = "button_click";
@@ -56,4 +56,4 @@ inline constexpr std::string_view kMonsterDeath = "monster_death";
 inline constexpr std::string_view kMusicHome = "music_home";
 inline constexpr std::string_view kMusicStage = "music_stage";
 
-}  // namespace engine::sounds
+}  // namespace sounds

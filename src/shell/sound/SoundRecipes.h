@@ -4,92 +4,92 @@
 
 #include "engine/audio/synth/SoundBuffer.h"
 
-namespace engine {
+namespace sounds {
 
 // Interface and rewards (UiSounds.cpp).
 /// A soft, crisp tick for buttons.
-SoundBuffer makeButtonClick(int sampleRate);
+engine::SoundBuffer makeButtonClick(int sampleRate);
 /// A popup opening: a rising bubble with an airy swish.
-SoundBuffer makeUiOpen(int sampleRate);
+engine::SoundBuffer makeUiOpen(int sampleRate);
 /// A popup closing: the falling mirror of the opening.
-SoundBuffer makeUiClose(int sampleRate);
+engine::SoundBuffer makeUiClose(int sampleRate);
 /// The stage-won jingle: a bright rising arpeggio into a ringing major chord with sparkles.
-SoundBuffer makeLevelWin(int sampleRate);
+engine::SoundBuffer makeLevelWin(int sampleRate);
 /// The stage-lost jingle: a drooping brass-like phrase that sinks and fades.
-SoundBuffer makeLevelLose(int sampleRate);
+engine::SoundBuffer makeLevelLose(int sampleRate);
 /// Coins flying to the counter: a quickening, rising run of coin tings over a swish.
-SoundBuffer makeCoinFlight(int sampleRate);
+engine::SoundBuffer makeCoinFlight(int sampleRate);
 /// A chest opening: wooden creak, lid thump and a burst of magic sparkle.
-SoundBuffer makeChestOpen(int sampleRate);
+engine::SoundBuffer makeChestOpen(int sampleRate);
 /// A short reward chime: three bright bell notes rising.
-SoundBuffer makeStarChime(int sampleRate);
+engine::SoundBuffer makeStarChime(int sampleRate);
 
 // The board (WorldSounds.cpp).
 /// The hero sliding: a swelling whoosh that sweeps across the stereo field.
-SoundBuffer makeHeroSlide(int sampleRate);
+engine::SoundBuffer makeHeroSlide(int sampleRate);
 /// Something falling into water: impact, body of spray and bubbling droplets.
-SoundBuffer makeWaterSplash(int sampleRate);
+engine::SoundBuffer makeWaterSplash(int sampleRate);
 /// A lever pulled: ratchet clicks and a heavy mechanical clunk with a metal ring.
-SoundBuffer makeLeverSwitch(int sampleRate);
+engine::SoundBuffer makeLeverSwitch(int sampleRate);
 /// A weapon picked up: a metallic "shing" with a rising two-note chime.
-SoundBuffer makeWeaponPickup(int sampleRate);
+engine::SoundBuffer makeWeaponPickup(int sampleRate);
 
 // The hero's fights (CombatSounds.cpp).
 /// A sword swing: a fast, sharp whoosh.
-SoundBuffer makeSwordSwing(int sampleRate);
+engine::SoundBuffer makeSwordSwing(int sampleRate);
 /// A sword blow landing: a metallic clank over a thud.
-SoundBuffer makeSwordHit(int sampleRate);
+engine::SoundBuffer makeSwordHit(int sampleRate);
 /// A bow shot: string twang and a short arrow whoosh.
-SoundBuffer makeBowShot(int sampleRate);
+engine::SoundBuffer makeBowShot(int sampleRate);
 /// An arrow striking: a woody thunk with a quivering shaft.
-SoundBuffer makeArrowHit(int sampleRate);
+engine::SoundBuffer makeArrowHit(int sampleRate);
 /// A magic bolt: a glittering rising zap.
-SoundBuffer makeMagicShot(int sampleRate);
+engine::SoundBuffer makeMagicShot(int sampleRate);
 /// The hero's defeat: a falling tone, a body fall and a little dust.
-SoundBuffer makeHeroDeath(int sampleRate);
+engine::SoundBuffer makeHeroDeath(int sampleRate);
 
 // Monster cries (MonsterSounds.cpp).
 /// The ghost's attack wail, short enough to burst again every half second.
-SoundBuffer makeGhostAttack(int sampleRate);
+engine::SoundBuffer makeGhostAttack(int sampleRate);
 /// The ghost startled: a quick rising "oo?".
-SoundBuffer makeGhostPanic(int sampleRate);
+engine::SoundBuffer makeGhostPanic(int sampleRate);
 /// The ghost fading away in a long sinking wail.
-SoundBuffer makeGhostDeath(int sampleRate);
+engine::SoundBuffer makeGhostDeath(int sampleRate);
 /// The mummy's raspy attack groan.
-SoundBuffer makeMummyAttack(int sampleRate);
+engine::SoundBuffer makeMummyAttack(int sampleRate);
 /// The mummy startled: a rising dusty moan.
-SoundBuffer makeMummyPanic(int sampleRate);
+engine::SoundBuffer makeMummyPanic(int sampleRate);
 /// The mummy collapsing: a long sinking groan with crumbling dust.
-SoundBuffer makeMummyDeath(int sampleRate);
+engine::SoundBuffer makeMummyDeath(int sampleRate);
 /// The orc's roar.
-SoundBuffer makeOrcAttack(int sampleRate);
+engine::SoundBuffer makeOrcAttack(int sampleRate);
 /// The orc startled: a gruff "huh?!".
-SoundBuffer makeOrcPanic(int sampleRate);
+engine::SoundBuffer makeOrcPanic(int sampleRate);
 /// The orc's dying groan and fall.
-SoundBuffer makeOrcDeath(int sampleRate);
+engine::SoundBuffer makeOrcDeath(int sampleRate);
 /// The skeleton's jaw chatter and hiss.
-SoundBuffer makeSkeletonAttack(int sampleRate);
+engine::SoundBuffer makeSkeletonAttack(int sampleRate);
 /// The skeleton's swing: hard bone clacks with a whoosh.
-SoundBuffer makeSkeletonAttack2(int sampleRate);
+engine::SoundBuffer makeSkeletonAttack2(int sampleRate);
 /// The skeleton startled: a frantic rattle.
-SoundBuffer makeSkeletonPanic(int sampleRate);
+engine::SoundBuffer makeSkeletonPanic(int sampleRate);
 /// The skeleton breaking apart: a crack and a rattling hiss.
-SoundBuffer makeSkeletonDeath(int sampleRate);
+engine::SoundBuffer makeSkeletonDeath(int sampleRate);
 /// Bones clattering to the floor and settling.
-SoundBuffer makeSkeletonCollapse(int sampleRate);
+engine::SoundBuffer makeSkeletonCollapse(int sampleRate);
 /// The werewolf's snarl.
-SoundBuffer makeWerewolfAttack(int sampleRate);
+engine::SoundBuffer makeWerewolfAttack(int sampleRate);
 /// The werewolf startled: a sharp yelp.
-SoundBuffer makeWerewolfPanic(int sampleRate);
+engine::SoundBuffer makeWerewolfPanic(int sampleRate);
 /// The werewolf's dying whimper and growl.
-SoundBuffer makeWerewolfDeath(int sampleRate);
+engine::SoundBuffer makeWerewolfDeath(int sampleRate);
 /// The werewolf's last howl.
-SoundBuffer makeWerewolfHowl(int sampleRate);
+engine::SoundBuffer makeWerewolfHowl(int sampleRate);
 /// A plain monster's grunt of attack.
-SoundBuffer makeMonsterAttack(int sampleRate);
+engine::SoundBuffer makeMonsterAttack(int sampleRate);
 /// A plain monster startled.
-SoundBuffer makeMonsterPanic(int sampleRate);
+engine::SoundBuffer makeMonsterPanic(int sampleRate);
 /// A plain monster's defeat.
-SoundBuffer makeMonsterDeath(int sampleRate);
+engine::SoundBuffer makeMonsterDeath(int sampleRate);
 
-}  // namespace engine
+}  // namespace sounds
