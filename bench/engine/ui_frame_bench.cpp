@@ -15,7 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetKit.h"
 #include "engine/ui/art/IconAtlas.h"
-#include "engine/ui/demo/UiDemoScene.h"
+#include "examples/ui/UiDemoScene.h"
 
 using namespace engine;
 

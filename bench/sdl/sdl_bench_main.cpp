@@ -27,9 +27,9 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/demo/BenchScene.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "examples/demo/BenchScene.h"
 
 extern char** environ;
 

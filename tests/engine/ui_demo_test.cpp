@@ -12,10 +12,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/demo/DemoPager.h"
-#include "engine/ui/demo/DemoPopup.h"
-#include "engine/ui/demo/DemoWallet.h"
-#include "engine/ui/demo/UiDemoScene.h"
+#include "examples/ui/DemoPager.h"
+#include "examples/ui/DemoPopup.h"
+#include "examples/ui/DemoWallet.h"
+#include "examples/ui/UiDemoScene.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "engine/demo/DemoMotion.h"
+#include "examples/demo/DemoMotion.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/demo/UiDemoScene.h"
+#include "examples/ui/UiDemoScene.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -16,10 +16,10 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/WidgetKit.h"
 #include "engine/ui/art/VectorCanvas.h"
-#include "engine/ui/demo/DemoPopup.h"
-#include "engine/ui/demo/DemoToast.h"
-#include "engine/ui/demo/DemoWallet.h"
-#include "engine/ui/demo/UiDemoScreens.h"
+#include "examples/ui/DemoPopup.h"
+#include "examples/ui/DemoToast.h"
+#include "examples/ui/DemoWallet.h"
+#include "examples/ui/UiDemoScreens.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/demo/DemoCountdown.h"
+#include "examples/ui/DemoCountdown.h"
 
 #include <cmath>
 #include <cstdio>

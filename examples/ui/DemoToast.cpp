@@ -1,4 +1,4 @@
-#include "engine/ui/demo/DemoToast.h"
+#include "examples/ui/DemoToast.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"

@@ -16,12 +16,12 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetKit.h"
 #include "engine/ui/art/IconAtlas.h"
-#include "engine/ui/demo/DemoCountdown.h"
-#include "engine/ui/demo/DemoPager.h"
-#include "engine/ui/demo/DemoPopup.h"
-#include "engine/ui/demo/DemoToast.h"
-#include "engine/ui/demo/DemoWallet.h"
-#include "engine/ui/demo/UiDemoScreens.h"
+#include "examples/ui/DemoCountdown.h"
+#include "examples/ui/DemoPager.h"
+#include "examples/ui/DemoPopup.h"
+#include "examples/ui/DemoToast.h"
+#include "examples/ui/DemoWallet.h"
+#include "examples/ui/UiDemoScreens.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/demo/DemoOverlay.h"
+#include "examples/demo/DemoOverlay.h"
 
 #include <cmath>
 #include <string>

@@ -11,9 +11,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/WidgetKit.h"
-#include "engine/ui/demo/DemoPopup.h"
-#include "engine/ui/demo/DemoToast.h"
-#include "engine/ui/demo/UiDemoScreens.h"
+#include "examples/ui/DemoPopup.h"
+#include "examples/ui/DemoToast.h"
+#include "examples/ui/UiDemoScreens.h"
 
 namespace engine {
 

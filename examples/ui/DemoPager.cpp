@@ -1,4 +1,4 @@
-#include "engine/ui/demo/DemoPager.h"
+#include "examples/ui/DemoPager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -21,10 +21,10 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/WidgetKit.h"
-#include "engine/ui/demo/DemoPager.h"
-#include "engine/ui/demo/DemoToast.h"
-#include "engine/ui/demo/DemoWallet.h"
-#include "engine/ui/demo/UiDemoScreens.h"
+#include "examples/ui/DemoPager.h"
+#include "examples/ui/DemoToast.h"
+#include "examples/ui/DemoWallet.h"
+#include "examples/ui/UiDemoScreens.h"
 
 namespace engine {
 

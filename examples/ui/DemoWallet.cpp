@@ -1,4 +1,4 @@
-#include "engine/ui/demo/DemoWallet.h"
+#include "examples/ui/DemoWallet.h"
 
 #include <cstdlib>
 

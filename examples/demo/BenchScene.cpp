@@ -1,4 +1,4 @@
-#include "engine/demo/BenchScene.h"
+#include "examples/demo/BenchScene.h"
 
 #include <string>
 

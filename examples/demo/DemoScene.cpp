@@ -1,10 +1,8 @@
-#include "engine/demo/DemoScene.h"
+#include "examples/demo/DemoScene.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/demo/DemoMotion.h"
-#include "engine/demo/DemoOverlay.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/BuiltinTextures.h"
@@ -14,6 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/TweenManager.h"
+#include "examples/demo/DemoMotion.h"
+#include "examples/demo/DemoOverlay.h"
 
 namespace engine {
 

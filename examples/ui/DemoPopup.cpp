@@ -1,4 +1,4 @@
-#include "engine/ui/demo/DemoPopup.h"
+#include "examples/ui/DemoPopup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
