@@ -18,6 +18,7 @@
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/sound/GameSetting.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   app.setUp = [](engine::World& world, engine::Mixer&, const engine::LaunchOptions&) {
     engine::registerDemoScene(world.scenes());
     engine::registerBenchScene(world.scenes());
-    engine::registerUiDemoScene(world.scenes());
+    // The interface demo shows the game's own icons.
+    engine::registerUiDemoScene(world.scenes(), &IconAtlas::shared().atlas());
     world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
                                          engine::ModelFile::loader(&world.resources()));
     CastModelFiles::registerReaders();

@@ -46,7 +46,7 @@ TextStyle ink(float size, bool bold = false) {
 struct Offer {
   const char* name;
   const char* detail;
-  Icon icon;
+  const char* icon;
   DemoCurrency currency;
   int price;
   bool locked;
@@ -127,29 +127,28 @@ void UiDemoScreens::buildShopPage(DemoContext& ctx, Transform& page) {
       page, "offers", {kMiddle, {0, 0}, {kPageSize.x - 10, kPageSize.y - 20}}, false, 18, 14);
   list.view->decelerationRate = 0.2f;
   const Offer offers[] = {
-      {"Golden key", "Opens a <color=#c77700>golden chest</color>", Icon::KeyGolden, DemoCurrency::Gold, 500,
+      {"Golden key", "Opens a <color=#c77700>golden chest</color>", "key_golden", DemoCurrency::Gold, 500,
        false},
-      {"Legendary key", "Opens a <color=#8a3fe0>legendary chest</color>", Icon::KeyLegendary,
+      {"Legendary key", "Opens a <color=#8a3fe0>legendary chest</color>", "key_legendary",
        DemoCurrency::Diamonds, 120, false},
-      {"Hint pack", "<size=40>x5</size> hints for tricky stages", Icon::HintBulb, DemoCurrency::Diamonds, 50,
+      {"Hint pack", "<size=40>x5</size> hints for tricky stages", "hint_bulb", DemoCurrency::Diamonds, 50,
        false},
-      {"Golden chest", "Two hero cards and gold", Icon::ChestGolden, DemoCurrency::Gold, 900, false},
-      {"Legendary chest", "Rare cards, lots of gold", Icon::ChestLegendary, DemoCurrency::Diamonds, 300,
-       false},
-      {"Pile of gold", "<color=#c77700>+5,000</color> gold", Icon::Coin, DemoCurrency::Diamonds, 60, false},
-      {"Mystery chest", "Unlocks in chapter 4", Icon::ChestGolden, DemoCurrency::Gold, 0, true},
-      {"Diamond crate", "Too pricey for now", Icon::Diamond, DemoCurrency::Gold, 999999, false},
+      {"Golden chest", "Two hero cards and gold", "chest_golden", DemoCurrency::Gold, 900, false},
+      {"Legendary chest", "Rare cards, lots of gold", "chest_legendary", DemoCurrency::Diamonds, 300, false},
+      {"Pile of gold", "<color=#c77700>+5,000</color> gold", "coin", DemoCurrency::Diamonds, 60, false},
+      {"Mystery chest", "Unlocks in chapter 4", "chest_golden", DemoCurrency::Gold, 0, true},
+      {"Diamond crate", "Too pricey for now", "diamond", DemoCurrency::Gold, 999999, false},
   };
   for (const Offer& o : offers) {
     Panel& row =
         WidgetKit::panel(list.content->transform(), o.name, UiSkin::card(), {kMiddle, {0, 0}, {900, 150}});
     Transform& r = row.transform();
-    UiImage& icon = WidgetKit::icon(r, "icon", o.icon, {kLeft, {22, 4}, {124, 124}});
+    UiImage& icon = WidgetKit::icon(r, "icon", ctx.icon(o.icon), {kLeft, {22, 4}, {124, 124}});
     WidgetKit::label(r, "name", o.name, ink(44, true), {kLeft, {166, 24}, {430, 56}});
     WidgetKit::label(r, "detail", o.detail, ink(32), {kLeft, {166, -30}, {440, 46}});
     if (o.locked) {
       icon.greyscale = true;
-      WidgetKit::icon(r, "lock", Icon::Padlock, {kLeft, {92, -30}, {64, 64}});
+      WidgetKit::icon(r, "lock", ctx.icon("padlock"), {kLeft, {92, -30}, {64, 64}});
       Button& b = WidgetKit::button(r, "buy", ButtonColor::Grey, "Locked", {kRight, {-22, 4}, {250, 104}});
       b.interactable = false;
       continue;
@@ -157,7 +156,7 @@ void UiDemoScreens::buildShopPage(DemoContext& ctx, Transform& page) {
     bool gold = o.currency == DemoCurrency::Gold;
     Button& b = WidgetKit::button(r, "buy", gold ? ButtonColor::Green : ButtonColor::Blue,
                                   DemoWallet::grouped(o.price), {kRight, {-22, 4}, {250, 104}},
-                                  gold ? Icon::Coin : Icon::Diamond);
+                                  ctx.icon(gold ? "coin" : "diamond"));
     Handle<DemoWallet> wallet = ctx.wallet;
     Handle<DemoToast> toast = ctx.toast;
     std::string name = o.name;
@@ -183,28 +182,28 @@ void UiDemoScreens::buildChestPage(DemoContext& ctx, Transform& page) {
   grid.childAlignment = ChildAlignment::MiddleCenter;
   struct Tile {
     const char* name;
-    Icon icon;
+    const char* icon;
     const char* action;
-    Icon actionIcon;
+    const char* actionIcon;
     ButtonColor color;
     bool locked;
   };
   const Tile list[] = {
-      {"Golden chest", Icon::ChestGolden, "Open", Icon::KeyGolden, ButtonColor::Green, false},
-      {"Legendary chest", Icon::ChestLegendary, "Open", Icon::KeyLegendary, ButtonColor::Purple, false},
-      {"Free chest", Icon::ChestGolden, "Free", Icon::Play, ButtonColor::Orange, false},
-      {"Locked chest", Icon::ChestLegendary, "3:59:12", Icon::Padlock, ButtonColor::Grey, true},
+      {"Golden chest", "chest_golden", "Open", "key_golden", ButtonColor::Green, false},
+      {"Legendary chest", "chest_legendary", "Open", "key_legendary", ButtonColor::Purple, false},
+      {"Free chest", "chest_golden", "Free", "play", ButtonColor::Orange, false},
+      {"Locked chest", "chest_legendary", "3:59:12", "padlock", ButtonColor::Grey, true},
   };
   for (const Tile& t : list) {
     Panel& tile =
         WidgetKit::panel(tiles.transform(), t.name, UiSkin::card(), {kMiddle, {0, 0}, grid.cellSize});
     Transform& tt = tile.transform();
-    UiImage& chest = WidgetKit::icon(tt, "chest", t.icon, {kLeft, {14, 8}, {200, 200}});
+    UiImage& chest = WidgetKit::icon(tt, "chest", ctx.icon(t.icon), {kLeft, {14, 8}, {200, 200}});
     TextStyle name = ink(36, true);
     name.hAlign = HAlign::Center;
     WidgetKit::label(tt, "name", t.name, name, {{1, 1}, {-16, -30}, {220, 90}}).style.wrap = true;
-    Button& b =
-        WidgetKit::button(tt, "open", t.color, t.action, {{1, 0}, {-16, 26}, {210, 92}}, t.actionIcon);
+    Button& b = WidgetKit::button(tt, "open", t.color, t.action, {{1, 0}, {-16, 26}, {210, 92}},
+                                  ctx.icon(t.actionIcon));
     if (t.locked) {
       chest.greyscale = true;
       b.interactable = false;
@@ -232,10 +231,10 @@ void UiDemoScreens::buildSettingsPage(DemoContext& ctx, Transform& page) {
   v.spacing = 12;
   v.childAlignment = ChildAlignment::UpperCenter;
   Transform& col = column.transform();
-  auto sliderRow = [&](const char* name, Icon icon, float value) {
+  auto sliderRow = [&](const char* name, const char* icon, float value) {
     Panel& row = WidgetKit::panel(col, name, UiSkin::card(), {kMiddle, {0, 0}, {890, 106}});
     Transform& r = row.transform();
-    WidgetKit::icon(r, "icon", icon, {kLeft, {18, 4}, {92, 92}});
+    WidgetKit::icon(r, "icon", ctx.icon(icon), {kLeft, {18, 4}, {92, 92}});
     WidgetKit::label(r, "name", name, ink(40, true), {kLeft, {124, 4}, {170, 60}});
     Slider& s = WidgetKit::slider(r, "slider", {kLeft, {292, 4}, {440, 76}});
     TextStyle pct = ink(38, true);
@@ -249,15 +248,15 @@ void UiDemoScreens::buildSettingsPage(DemoContext& ctx, Transform& page) {
     });
     s.setValue(value);
   };
-  sliderRow("Sound", Icon::Speaker, 0.8f);
-  sliderRow("Music", Icon::MusicNote, 0.55f);
+  sliderRow("Sound", "speaker", 0.8f);
+  sliderRow("Music", "music_note", 0.55f);
 
   GameObject& buttons = UiFactory::createObject(col, "buttons", kMiddle, {0, 0}, {890, 110});
   auto& h = buttons.addComponent<HorizontalLayoutGroup>();
   h.spacing = 30;
   h.childAlignment = ChildAlignment::MiddleCenter;
   Button& vibration = WidgetKit::button(buttons.transform(), "vibration", ButtonColor::Green, "Vibration on",
-                                        {kMiddle, {0, 0}, {430, 104}}, Icon::Check);
+                                        {kMiddle, {0, 0}, {430, 104}}, ctx.icon("check"));
   Handle<Button> vib(&vibration);
   vibration.onClick.addListener([vib] {
     if (!vib) return;
@@ -268,7 +267,7 @@ void UiDemoScreens::buildSettingsPage(DemoContext& ctx, Transform& page) {
     body->style = UiSkin::button(on ? ButtonColor::Grey : ButtonColor::Green);
   });
   Button& privacy = WidgetKit::button(buttons.transform(), "privacy", ButtonColor::Blue, "Privacy",
-                                      {kMiddle, {0, 0}, {300, 104}}, Icon::Shield);
+                                      {kMiddle, {0, 0}, {300, 104}}, ctx.icon("shield"));
   Handle<DemoToast> toast = ctx.toast;
   privacy.onClick.addListener([toast] {
     if (toast) toast->show("Opens the privacy policy in your browser");

@@ -15,7 +15,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetKit.h"
-#include "engine/ui/art/IconAtlas.h"
 #include "examples/ui/DemoCountdown.h"
 #include "examples/ui/DemoPager.h"
 #include "examples/ui/DemoPopup.h"
@@ -29,16 +28,17 @@ namespace {
 
 constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kMiddle{0.5f, 0.5f};
 
-Label& counter(Transform& parent, float x, Icon icon, bool withPlus) {
+Label& counter(const DemoContext& ctx, Transform& parent, float x, const char* icon, bool withPlus) {
   Panel& pill = WidgetKit::panel(parent, "counter", UiSkin::pill(), {kTopLeft, {x, -36}, {268, 88}});
   Transform& t = pill.transform();
-  WidgetKit::icon(t, "icon", icon, {{0, 0.5f}, {-26, 2}, {112, 112}});
+  WidgetKit::icon(t, "icon", ctx.icon(icon), {{0, 0.5f}, {-26, 2}, {112, 112}});
   TextStyle s = UiSkin::caption(44);
   s.hAlign = HAlign::Center;
   Label& l = WidgetKit::label(t, "amount", "0", s,
                               {kMiddle, {withPlus ? 2.0f : 22.0f, 2}, {withPlus ? 124.0f : 150.0f, 70}});
   if (withPlus)
-    WidgetKit::button(t, "plus", ButtonColor::Green, "", {{1, 0.5f}, {4, 4}, {68, 68}}, Icon::Plus, true);
+    WidgetKit::button(t, "plus", ButtonColor::Green, "", {{1, 0.5f}, {4, 4}, {68, 68}}, ctx.icon("plus"),
+                      true);
   return l;
 }
 
@@ -46,11 +46,11 @@ Label& counter(Transform& parent, float x, Icon icon, bool withPlus) {
 
 void UiDemoScreens::buildTopBar(DemoContext& ctx) {
   Transform& root = ctx.hud->transform();
-  ctx.wallet->goldLabel.reset(&counter(root, 58, Icon::Coin, true));
-  ctx.wallet->diamondLabel.reset(&counter(root, 356, Icon::Diamond, true));
-  ctx.wallet->hintLabel.reset(&counter(root, 654, Icon::HintBulb, false));
+  ctx.wallet->goldLabel.reset(&counter(ctx, root, 58, "coin", true));
+  ctx.wallet->diamondLabel.reset(&counter(ctx, root, 356, "diamond", true));
+  ctx.wallet->hintLabel.reset(&counter(ctx, root, 654, "hint_bulb", false));
   Button& gear = WidgetKit::button(root, "settings", ButtonColor::Blue, "",
-                                   {kTopRight, {-26, -28}, {104, 104}}, Icon::Gear, true);
+                                   {kTopRight, {-26, -28}, {104, 104}}, ctx.icon("gear"), true);
   Handle<DemoPager> pager = ctx.pager;
   gear.onClick.addListener([pager] {
     if (pager) pager->goTo(2);
@@ -90,9 +90,10 @@ void UiDemoScreens::buildBanner(DemoContext& ctx) {
   row.spacing = 46;
   const int stages = 7, current = 3;
   for (int i = 0; i < stages; ++i) {
-    Icon icon = i == stages - 1 ? Icon::ChestGolden : (i < current ? Icon::Star : Icon::StarEmpty);
+    const char* icon = i == stages - 1 ? "chest_golden" : (i < current ? "star" : "star_empty");
     float side = i == stages - 1 ? 92.0f : 64.0f;
-    UiImage& node = WidgetKit::icon(nodes.transform(), "node", icon, {kMiddle, {0, 0}, {side, side}});
+    UiImage& node =
+        WidgetKit::icon(nodes.transform(), "node", ctx.icon(icon), {kMiddle, {0, 0}, {side, side}});
     if (i == current) {
       node.transform().setLocalScale({1.1f, 1.1f, 1});
       tweens()
@@ -108,20 +109,20 @@ void UiDemoScreens::buildHudButtons(DemoContext& ctx) {
   Transform& root = ctx.hud->transform();
   const float side = 124;
   Button& pause = WidgetKit::button(root, "pause", ButtonColor::Blue, "",
-                                    {kTopLeft, {34, -392}, {side, side}}, Icon::Pause, true);
+                                    {kTopLeft, {34, -392}, {side, side}}, ctx.icon("pause"), true);
   Handle<DemoPopup> popup = ctx.popup;
   pause.onClick.addListener([popup] {
     if (popup) popup->open();
   });
   Button& reset = WidgetKit::button(root, "reset", ButtonColor::Orange, "",
-                                    {kTopLeft, {34, -540}, {side, side}}, Icon::Reset, true);
+                                    {kTopLeft, {34, -540}, {side, side}}, ctx.icon("reset"), true);
   Handle<DemoToast> toast = ctx.toast;
   reset.onClick.addListener([toast] {
     if (toast) toast->show("The stage starts over");
   });
 
   Button& hint = WidgetKit::button(root, "hint", ButtonColor::Yellow, "",
-                                   {kTopRight, {-34, -392}, {side, side}}, Icon::HintBulb, true);
+                                   {kTopRight, {-34, -392}, {side, side}}, ctx.icon("hint_bulb"), true);
   Label& hintCount = WidgetKit::badge(hint.transform(), "5", 60);
   Handle<DemoWallet> wallet = ctx.wallet;
   Handle<Label> hintBadge(&hintCount);
@@ -137,16 +138,19 @@ void UiDemoScreens::buildHudButtons(DemoContext& ctx) {
   });
 
   Button& weapon = WidgetKit::button(root, "weapon", ButtonColor::Purple, "",
-                                     {kTopRight, {-34, -540}, {side, side}}, Icon::Sword, true);
+                                     {kTopRight, {-34, -540}, {side, side}}, ctx.icon("sword"), true);
   WidgetKit::badge(weapon.transform(), "2", 60);
-  UiImage* icon = weapon.transform().find("icon")->gameObject().getComponent<UiImage>();
-  Handle<UiImage> weaponIcon(icon);
-  weapon.onClick.addListener([weaponIcon, toast] {
-    if (!weaponIcon || !toast) return;
-    const IconAtlas& atlas = IconAtlas::shared();
-    bool sword = weaponIcon->sprite == atlas.sprite(Icon::Sword).ref;
-    Sprite next = atlas.sprite(sword ? Icon::Bow : Icon::Sword);
-    weaponIcon->setSprite(next.ref, next.size);
+  // Without the program's icons the button has no icon to swap; it still says what it would do.
+  const Transform* iconPlace = weapon.transform().find("icon");
+  Handle<UiImage> weaponIcon(iconPlace ? iconPlace->gameObject().getComponent<UiImage>() : nullptr);
+  const Sprite swordSprite = ctx.icon("sword"), bowSprite = ctx.icon("bow");
+  weapon.onClick.addListener([weaponIcon, toast, swordSprite, bowSprite] {
+    if (!toast) return;
+    bool sword = !weaponIcon || weaponIcon->sprite == swordSprite.ref;
+    if (weaponIcon) {
+      const Sprite& next = sword ? bowSprite : swordSprite;
+      weaponIcon->setSprite(next.ref, next.size);
+    }
     toast->show(sword ? "Bow ready" : "Sword ready");
   });
 }
@@ -168,9 +172,9 @@ void UiDemoScreens::buildTabBar(DemoContext& ctx) {
   highlight.raycastTarget = false;
   struct Tab {
     const char* caption;
-    Icon icon;
+    const char* icon;
   };
-  const Tab tabs[] = {{"Shop", Icon::ShopBag}, {"Chests", Icon::ChestGolden}, {"Settings", Icon::Gear}};
+  const Tab tabs[] = {{"Shop", "shop_bag"}, {"Chests", "chest_golden"}, {"Settings", "gear"}};
   const float narrow = 270, wide = 540;
   std::vector<Handle<RectTransform>> tabRects, icons;
   std::vector<Handle<Label>> labels;
@@ -180,7 +184,8 @@ void UiDemoScreens::buildTabBar(DemoContext& ctx) {
     tab.addComponent<UiImage>().color = Color::clear();
     Button& b = tab.addComponent<Button>();
     b.pressScale = 0.92f;
-    UiImage& icon = WidgetKit::icon(tab.transform(), "icon", tabs[i].icon, {kMiddle, {0, 0}, {120, 120}});
+    UiImage& icon =
+        WidgetKit::icon(tab.transform(), "icon", ctx.icon(tabs[i].icon), {kMiddle, {0, 0}, {120, 120}});
     TextStyle s = UiSkin::caption(40);
     Label& label =
         WidgetKit::label(tab.transform(), "caption", tabs[i].caption, s, {kBottom, {0, 14}, {300, 50}});

@@ -54,13 +54,13 @@ void UiDemoScreens::buildOverlays(DemoContext& ctx) {
   column.spacing = 28;
   column.childAlignment = ChildAlignment::LowerCenter;
   Button& resume = WidgetKit::button(buttons.transform(), "resume", ButtonColor::Green, "Resume",
-                                     {{0.5f, 0.5f}, {0, 0}, {520, 128}}, Icon::Play);
+                                     {{0.5f, 0.5f}, {0, 0}, {520, 128}}, ctx.icon("play"));
   Button& restart = WidgetKit::button(buttons.transform(), "restart", ButtonColor::Orange, "Restart",
-                                      {{0.5f, 0.5f}, {0, 0}, {520, 128}}, Icon::Reset);
+                                      {{0.5f, 0.5f}, {0, 0}, {520, 128}}, ctx.icon("reset"));
   Button& home = WidgetKit::button(buttons.transform(), "home", ButtonColor::Blue, "Home",
-                                   {{0.5f, 0.5f}, {0, 0}, {520, 128}}, Icon::MapPin);
-  Button& close =
-      WidgetKit::button(w, "close", ButtonColor::Red, "", {{1, 1}, {30, 30}, {112, 112}}, Icon::Close, true);
+                                   {{0.5f, 0.5f}, {0, 0}, {520, 128}}, ctx.icon("map_pin"));
+  Button& close = WidgetKit::button(w, "close", ButtonColor::Red, "", {{1, 1}, {30, 30}, {112, 112}},
+                                    ctx.icon("close"), true);
 
   auto& p = popup.addComponent<DemoPopup>();
   p.backdrop.reset(&backdrop);

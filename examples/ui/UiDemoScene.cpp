@@ -36,8 +36,9 @@ GameObject& block(World& world, const char* name, Vec3 at, Vec3 scale, Color col
 }
 
 // A small figure on the board with a world-space label over its head showing its stars.
-void figure(World& world, const char* name, Vec3 at, Color body, int stars, Color badge, float delay) {
-  GameObject& root = world.createObject(name);
+void figure(const DemoContext& ctx, const char* name, Vec3 at, Color body, int stars, Color badge,
+            float delay) {
+  GameObject& root = ctx.world->createObject(name);
   root.transform().setPosition(at);
   root.addComponent<BlobShadow>().radius = 0.55f;
   GameObject& fig = root.createChild("figure");
@@ -65,7 +66,7 @@ void figure(World& world, const char* name, Vec3 at, Color body, int stars, Colo
       .setLink(fig);
 
   // The label: a world canvas a little above the head, a hundredth of a unit per design unit.
-  Canvas& label = UiFactory::createCanvas(world, "stars", -10, CanvasMode::World);
+  Canvas& label = UiFactory::createCanvas(*ctx.world, "stars", -10, CanvasMode::World);
   label.receivesPointer = false;
   label.transform().setParent(&fig.transform(), KeepWorld::No);
   label.transform().setLocalPosition({0, 2.35f, 0});
@@ -77,7 +78,7 @@ void figure(World& world, const char* name, Vec3 at, Color body, int stars, Colo
   pill.lip = lerp(badge, Color::black(), 0.35f);
   pill.lipHeight = 8;
   Panel& bg = WidgetKit::panel(label.transform(), "pill", pill, {{0.5f, 0.5f}, {0, 0}, {190, 84}});
-  WidgetKit::icon(bg.transform(), "star", Icon::Star, {{0, 0.5f}, {-14, 4}, {96, 96}});
+  WidgetKit::icon(bg.transform(), "star", ctx.icon("star"), {{0, 0.5f}, {-14, 4}, {96, 96}});
   WidgetKit::label(bg.transform(), "count", std::to_string(stars), UiSkin::caption(54),
                    {{0.5f, 0.5f}, {26, 5}, {100, 70}});
 }
@@ -103,7 +104,8 @@ void sky(World& world, const Transform& camera) {
   go.addComponent<MeshRenderer>(PrimitiveType::Quad, mat);
 }
 
-void board(World& world) {
+void board(const DemoContext& ctx) {
+  World& world = *ctx.world;
   GameObject& camGo = world.createObject("Main Camera");
   camGo.setTag("MainCamera");
   auto& cam = camGo.addComponent<Camera>();
@@ -123,16 +125,17 @@ void board(World& world) {
     }
   block(world, "wall", {3.15f, 0.45f, 2.1f}, {1, 0.9f, 1}, Color::hex(0x9a6a44));
   block(world, "crate", {-3.15f, 0.35f, 2.1f}, {0.7f, 0.7f, 0.7f}, Color::hex(0xe0a84f));
-  figure(world, "hero", {-1.6f, 0, 1.0f}, Color::hex(0x4cc9f0), 3, Color::hex(0x3d9bf5), 0);
-  figure(world, "enemy", {1.6f, 0, 1.0f}, Color::hex(0xf25f8a), 5, Color::hex(0xf24b4b), 0.35f);
+  figure(ctx, "hero", {-1.6f, 0, 1.0f}, Color::hex(0x4cc9f0), 3, Color::hex(0x3d9bf5), 0);
+  figure(ctx, "enemy", {1.6f, 0, 1.0f}, Color::hex(0xf25f8a), 5, Color::hex(0xf24b4b), 0.35f);
 }
 
 }  // namespace
 
-void buildUiDemoScene(World& world) {
-  board(world);
+void buildUiDemoScene(World& world, const SpriteAtlas* icons) {
   DemoContext ctx;
   ctx.world = &world;
+  ctx.icons = icons;
+  board(ctx);
   // The global canvas survives scene loads; a reload of the demo finds the one it made before.
   if (GameObject* existing = world.find(kGlobalCanvas)) {
     ctx.global = existing->getComponent<Canvas>();
@@ -152,6 +155,8 @@ void buildUiDemoScene(World& world) {
   ctx.wallet->refresh();
 }
 
-void registerUiDemoScene(SceneManager& scenes) { scenes.registerScene("ui-demo", buildUiDemoScene); }
+void registerUiDemoScene(SceneManager& scenes, const SpriteAtlas* icons) {
+  scenes.registerScene("ui-demo", [icons](World& world) { buildUiDemoScene(world, icons); });
+}
 
 }  // namespace engine

@@ -8,11 +8,13 @@
 namespace engine {
 
 class SceneManager;
+class SpriteAtlas;
 class World;
 
-/// Registers the interface demo under the name "ui-demo".
-void registerUiDemoScene(SceneManager& scenes);
-/// Builds the interface demo's objects in `world`.
-void buildUiDemoScene(World& world);
+/// Registers the interface demo under the name "ui-demo", showing icons from `icons` by name (the
+/// program's own; it must outlive the scenes). Without icons the places of the icons stay empty.
+void registerUiDemoScene(SceneManager& scenes, const SpriteAtlas* icons = nullptr);
+/// Builds the interface demo's objects in `world`, with icons from `icons`.
+void buildUiDemoScene(World& world, const SpriteAtlas* icons = nullptr);
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 // The parts of the interface demo's screen, each built by one function.
 
+#include <string_view>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/art/SpriteAtlas.h"
 
 namespace engine {
 
@@ -23,6 +26,10 @@ struct DemoContext {
   Handle<DemoToast> toast;
   Handle<DemoPopup> popup;
   Handle<DemoPager> pager;
+  const SpriteAtlas* icons = nullptr;  // the program's icons, by name (none: no icons show)
+
+  /// The icon called `name` (no picture when there are no icons or none of that name).
+  Sprite icon(std::string_view name) const { return icons ? icons->find(name) : Sprite{}; }
 };
 
 class UiDemoScreens {

@@ -8,6 +8,7 @@
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/art/IconAtlas.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ std::unique_ptr<engine::GameObject> SwipeTutorial::buildTemplate() {
   engine::WidgetKit::label(plate.transform(), "text", "Swipe to move", engine::UiSkin::caption(54),
                            {{0.5f, 0.5f}, {0, 2}, {560, 86}});
   engine::UiImage& way =
-      engine::WidgetKit::icon(t, "arrow", engine::Icon::ArrowRight, {{0.5f, 0.5f}, {0, 0}, {140, 140}});
+      engine::WidgetKit::icon(t, "arrow", iconSprite(Icon::ArrowRight), {{0.5f, 0.5f}, {0, 0}, {140, 140}});
   way.color = engine::Color(1, 1, 1, 0.5f);
   // The fingertip: a white disc in a soft ring.
   engine::PanelStyle tip;

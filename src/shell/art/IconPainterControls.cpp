@@ -1,11 +1,12 @@
 // Control glyphs (arrows, pause, reset, close, play, plus, check, gear), the page tabs and sound.
 #include <cmath>
 
-#include "engine/ui/art/ArtPalette.h"
-#include "engine/ui/art/IconPainter.h"
 #include "engine/ui/art/VectorCanvas.h"
+#include "shell/art/ArtPalette.h"
+#include "shell/art/IconPainter.h"
 
-namespace engine {
+// The drawings are written in the vector painter's own terms.
+using namespace engine;
 
 namespace {
 using P = ArtPalette;
@@ -103,5 +104,3 @@ void IconPainter::musicNote(VectorCanvas& c) {
   Sdf flag = Sdf::polygon({{44, 80}, {50, 80}, {76, 64}, {72, 52}, {50, 66}});
   glyph(c, head.unite(stem).unite(flag));
 }
-
-}  // namespace engine

@@ -1,11 +1,12 @@
 // Keys, chests, the padlock and the two weapons.
 #include <cmath>
 
-#include "engine/ui/art/ArtPalette.h"
-#include "engine/ui/art/IconPainter.h"
 #include "engine/ui/art/VectorCanvas.h"
+#include "shell/art/ArtPalette.h"
+#include "shell/art/IconPainter.h"
 
-namespace engine {
+// The drawings are written in the vector painter's own terms.
+using namespace engine;
 
 namespace {
 using P = ArtPalette;
@@ -118,5 +119,3 @@ void IconPainter::bow(VectorCanvas& c) {
     c.fill(knob, P::lit(P::kGold, knob));
   }
 }
-
-}  // namespace engine

@@ -1,10 +1,11 @@
 // The dispatch and the currency icons (star, coin, diamond, hint bulb).
-#include "engine/ui/art/IconPainter.h"
+#include "shell/art/IconPainter.h"
 
-#include "engine/ui/art/ArtPalette.h"
 #include "engine/ui/art/VectorCanvas.h"
+#include "shell/art/ArtPalette.h"
 
-namespace engine {
+// The drawings are written in the vector painter's own terms.
+using namespace engine;
 
 namespace {
 using P = ArtPalette;
@@ -179,5 +180,3 @@ void IconPainter::hintBulb(VectorCanvas& c) {
               Color::hex(0x2a3340), 3);
   P::shine(c, {40, 68}, {7, 4}, 40, 0.8f);
 }
-
-}  // namespace engine

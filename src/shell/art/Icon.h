@@ -1,8 +1,6 @@
 #pragma once
 // The game's interface icons, drawn in code (see IconPainter) and kept in one atlas (IconAtlas).
 
-namespace engine {
-
 enum class Icon {
   Star,
   StarEmpty,
@@ -40,5 +38,3 @@ inline constexpr int kIconCount = static_cast<int>(Icon::Count);
 
 /// The icon's name in lower case with underscores (for logs and art previews).
 const char* iconName(Icon icon);
-
-}  // namespace engine
