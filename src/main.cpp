@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
   app.swipe.overshoot = 24;
   app.createWindowedPlatform = [] { return std::make_unique<engine::SdlPlatform>(); };
   app.setUp = [](engine::World& world, engine::Mixer&, const engine::LaunchOptions&) {
-    engine::registerDemoScene(world.scenes());
-    engine::registerBenchScene(world.scenes());
+    examples::registerDemoScene(world.scenes());
+    examples::registerBenchScene(world.scenes());
     // The interface demo shows the game's own icons.
-    engine::registerUiDemoScene(world.scenes(), &IconAtlas::shared().atlas());
+    examples::registerUiDemoScene(world.scenes(), &IconAtlas::shared().atlas());
     world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
                                          engine::ModelFile::loader(&world.resources()));
     CastModelFiles::registerReaders();

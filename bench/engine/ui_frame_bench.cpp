@@ -18,6 +18,7 @@
 #include "shell/art/IconAtlas.h"
 
 using namespace engine;
+using namespace examples;
 
 namespace {
 

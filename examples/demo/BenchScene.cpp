@@ -13,7 +13,10 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiImage.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 namespace {
 
@@ -148,4 +151,4 @@ void buildBenchScene(World& world) {
 
 void registerBenchScene(SceneManager& scenes) { scenes.registerScene("bench", buildBenchScene); }
 
-}  // namespace engine
+}  // namespace examples

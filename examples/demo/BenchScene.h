@@ -3,13 +3,15 @@
 // whose limbs are animated every frame, and an interface layer of panels, labels and buttons.
 
 namespace engine {
-
 class SceneManager;
 class World;
+}  // namespace engine
+
+namespace examples {
 
 /// Registers the scene under the name "bench".
-void registerBenchScene(SceneManager& scenes);
+void registerBenchScene(engine::SceneManager& scenes);
 /// Builds the scene's objects in `world`.
-void buildBenchScene(World& world);
+void buildBenchScene(engine::World& world);
 
-}  // namespace engine
+}  // namespace examples

@@ -5,7 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 void DemoMotion::update() {
   float dt = world()->clock().deltaTime;
@@ -19,4 +22,4 @@ void DemoMotion::update() {
   }
 }
 
-}  // namespace engine
+}  // namespace examples

@@ -5,9 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace engine {
+namespace examples {
 
-class DemoMotion : public Component {
+class DemoMotion : public engine::Component {
   ENGINE_COMPONENT(DemoMotion)
  public:
   /// Degrees per second about the local up axis.
@@ -22,4 +22,4 @@ class DemoMotion : public Component {
   float sinceBurst_ = 0;
 };
 
-}  // namespace engine
+}  // namespace examples

@@ -7,7 +7,10 @@
 #include "engine/render/BuiltinTextures.h"
 #include "engine/render/Overlays.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 namespace {
 
@@ -100,4 +103,4 @@ void DemoOverlay::rebuild(float scale) {
   list_.popClip();
 }
 
-}  // namespace engine
+}  // namespace examples

@@ -6,24 +6,24 @@
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
 
-namespace engine {
+namespace examples {
 
-class DemoOverlay : public Component {
+class DemoOverlay : public engine::Component {
   ENGINE_COMPONENT(DemoOverlay)
  public:
   DemoOverlay() = default;
-  DemoOverlay(const DemoOverlay& other) : Component(other) {}
+  DemoOverlay(const DemoOverlay& other) : engine::Component(other) {}
   ~DemoOverlay() override;
 
   /// The header panel, in design units (render tests look for its colour).
-  static constexpr Rect kHeader{40, 1700, 1000, 180};
+  static constexpr engine::Rect kHeader{40, 1700, 1000, 180};
   /// The header's fill colour.
-  static constexpr Color kHeaderColor = Color::hex(0x1f2a44);
+  static constexpr engine::Color kHeaderColor = engine::Color::hex(0x1f2a44);
   /// The picture tile (the checker), in design units.
-  static constexpr Rect kPicture{60, 480, 200, 200};
+  static constexpr engine::Rect kPicture{60, 480, 200, 200};
 
   /// The draw list as last built.
-  const DrawList& drawList() const { return list_; }
+  const engine::DrawList& drawList() const { return list_; }
 
  protected:
   void onEnable() override;
@@ -32,9 +32,9 @@ class DemoOverlay : public Component {
 
  private:
   void rebuild(float scale);
-  DrawList list_;
+  engine::DrawList list_;
   float builtScale_ = -1;
   long long builtSecond_ = -1;
 };
 
-}  // namespace engine
+}  // namespace examples

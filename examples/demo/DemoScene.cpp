@@ -15,7 +15,10 @@
 #include "examples/demo/DemoMotion.h"
 #include "examples/demo/DemoOverlay.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 namespace {
 
@@ -233,4 +236,4 @@ void buildDemoScene(World& world) {
 
 void registerDemoScene(SceneManager& scenes) { scenes.registerScene("demo", buildDemoScene); }
 
-}  // namespace engine
+}  // namespace examples

@@ -5,27 +5,29 @@
 #include "engine/core/Math.h"
 
 namespace engine {
-
 class SceneManager;
 class World;
+}  // namespace engine
+
+namespace examples {
 
 /// Registers the demo under the name "demo".
-void registerDemoScene(SceneManager& scenes);
+void registerDemoScene(engine::SceneManager& scenes);
 /// Builds the demo's objects in `world`.
-void buildDemoScene(World& world);
+void buildDemoScene(engine::World& world);
 
 /// Places render tests look at, in world space.
 namespace DemoLandmarks {
 /// Centre of the unlit red box (its pixels are exactly kUnlitColor).
-inline constexpr Vec3 kUnlitBox{-0.65f, 0.45f, 1.3f};
+inline constexpr engine::Vec3 kUnlitBox{-0.65f, 0.45f, 1.3f};
 /// The colour of every red box in the middle row.
-inline constexpr Color kUnlitColor = Color::hex(0xe63946);
+inline constexpr engine::Color kUnlitColor = engine::Color::hex(0xe63946);
 /// Centre of the lit red box beside it (same colour, shaded).
-inline constexpr Vec3 kLitBox{-1.95f, 0.45f, 1.3f};
+inline constexpr engine::Vec3 kLitBox{-1.95f, 0.45f, 1.3f};
 /// Centre of the greyscale red box.
-inline constexpr Vec3 kGreyBox{0.65f, 0.45f, 1.3f};
+inline constexpr engine::Vec3 kGreyBox{0.65f, 0.45f, 1.3f};
 /// The camera's background colour.
-inline constexpr Color kBackground = Color::hex(0x16213e);
+inline constexpr engine::Color kBackground = engine::Color::hex(0x16213e);
 }  // namespace DemoLandmarks
 
-}  // namespace engine
+}  // namespace examples

@@ -6,7 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 void DemoCountdown::start() {
   left_ = static_cast<float>(from);
@@ -30,4 +33,4 @@ void DemoCountdown::show() {
 
 void DemoCountdown::remapReferences(const ReferenceMap& map) { map.remap(label); }
 
-}  // namespace engine
+}  // namespace examples

@@ -5,21 +5,23 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-
 class Label;
+}  // namespace engine
 
-class DemoCountdown : public Component {
+namespace examples {
+
+class DemoCountdown : public engine::Component {
   ENGINE_COMPONENT(DemoCountdown)
  public:
   /// The label showing m:ss.
-  Handle<Label> label;
+  engine::Handle<engine::Label> label;
   /// Seconds the count starts from.
   int from = 90;
 
  protected:
   void start() override;
   void update() override;
-  void remapReferences(const ReferenceMap& map) override;
+  void remapReferences(const engine::ReferenceMap& map) override;
 
  private:
   void show();
@@ -27,4 +29,4 @@ class DemoCountdown : public Component {
   int shown_ = -1;
 };
 
-}  // namespace engine
+}  // namespace examples

@@ -6,7 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/ScrollView.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 void DemoPager::choose(int page) {
   page = std::clamp(page, 0, std::max(0, pages - 1));
@@ -54,4 +57,4 @@ void DemoPager::update() {
 
 void DemoPager::remapReferences(const ReferenceMap& map) { map.remap(view); }
 
-}  // namespace engine
+}  // namespace examples

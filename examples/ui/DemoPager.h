@@ -7,20 +7,22 @@
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
 class ScrollView;
+}  // namespace engine
 
-class DemoPager : public Component {
+namespace examples {
+
+class DemoPager : public engine::Component {
   ENGINE_COMPONENT(DemoPager)
  public:
   /// The pager's scroll view.
-  Handle<ScrollView> view;
+  engine::Handle<engine::ScrollView> view;
   /// Number of pages.
   int pages = 3;
   /// Content units per second past which a release counts as a flick.
   float flickSpeed = 600;
   /// Runs when the page being shown (or glided to) changes.
-  UiEvent<int> onPageChanged;
+  engine::UiEvent<int> onPageChanged;
 
   /// Glides to a page (or jumps, when not animated).
   void goTo(int page, bool animated = true);
@@ -29,7 +31,7 @@ class DemoPager : public Component {
 
  protected:
   void update() override;
-  void remapReferences(const ReferenceMap& map) override;
+  void remapReferences(const engine::ReferenceMap& map) override;
 
  private:
   void choose(int page);
@@ -39,4 +41,4 @@ class DemoPager : public Component {
   bool gliding_ = false;
 };
 
-}  // namespace engine
+}  // namespace examples

@@ -5,7 +5,10 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 void DemoPopup::open() {
   UiImage* b = backdrop.get();
@@ -41,4 +44,4 @@ void DemoPopup::remapReferences(const ReferenceMap& map) {
   map.remap(window);
 }
 
-}  // namespace engine
+}  // namespace examples

@@ -7,16 +7,18 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-
 class UiImage;
+}  // namespace engine
 
-class DemoPopup : public Component {
+namespace examples {
+
+class DemoPopup : public engine::Component {
   ENGINE_COMPONENT(DemoPopup)
  public:
   /// The dim full-screen backdrop.
-  Handle<UiImage> backdrop;
+  engine::Handle<engine::UiImage> backdrop;
   /// The window that pops up.
-  Handle<Transform> window;
+  engine::Handle<engine::Transform> window;
   /// The backdrop's fade factor when fully open.
   float dim = 0.92f;
 
@@ -28,10 +30,10 @@ class DemoPopup : public Component {
   bool isOpen() const { return open_; }
 
  protected:
-  void remapReferences(const ReferenceMap& map) override;
+  void remapReferences(const engine::ReferenceMap& map) override;
 
  private:
   bool open_ = false;
 };
 
-}  // namespace engine
+}  // namespace examples

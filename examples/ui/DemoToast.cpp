@@ -6,7 +6,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 void DemoToast::show(std::string message) {
   CanvasGroup* g = group.get();
@@ -28,4 +31,4 @@ void DemoToast::remapReferences(const ReferenceMap& map) {
   map.remap(label);
 }
 
-}  // namespace engine
+}  // namespace examples

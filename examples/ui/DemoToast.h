@@ -8,17 +8,19 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-
 class CanvasGroup;
 class Label;
+}  // namespace engine
 
-class DemoToast : public Component {
+namespace examples {
+
+class DemoToast : public engine::Component {
   ENGINE_COMPONENT(DemoToast)
  public:
   /// The group that fades the toast.
-  Handle<CanvasGroup> group;
+  engine::Handle<engine::CanvasGroup> group;
   /// The message label.
-  Handle<Label> label;
+  engine::Handle<engine::Label> label;
   /// Seconds the message stays fully visible.
   float lifeTime = 1.5f;
 
@@ -26,7 +28,7 @@ class DemoToast : public Component {
   void show(std::string message);
 
  protected:
-  void remapReferences(const ReferenceMap& map) override;
+  void remapReferences(const engine::ReferenceMap& map) override;
 };
 
-}  // namespace engine
+}  // namespace examples

@@ -4,7 +4,10 @@
 
 #include "engine/ui/Label.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 std::string DemoWallet::grouped(int value) {
   std::string digits = std::to_string(std::abs(value));
@@ -36,4 +39,4 @@ void DemoWallet::remapReferences(const ReferenceMap& map) {
   map.remap(hintLabel);
 }
 
-}  // namespace engine
+}  // namespace examples

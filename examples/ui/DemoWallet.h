@@ -8,22 +8,24 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-
 class Label;
+}  // namespace engine
+
+namespace examples {
 
 /// What a demo price is paid in.
 enum class DemoCurrency { Gold, Diamonds };
 
-class DemoWallet : public Component {
+class DemoWallet : public engine::Component {
   ENGINE_COMPONENT(DemoWallet)
  public:
   /// Balances and the counters that show them.
   int gold = 12450;
   int diamonds = 320;
   int hints = 5;
-  Handle<Label> goldLabel;
-  Handle<Label> diamondLabel;
-  Handle<Label> hintLabel;
+  engine::Handle<engine::Label> goldLabel;
+  engine::Handle<engine::Label> diamondLabel;
+  engine::Handle<engine::Label> hintLabel;
 
   /// Takes `amount` when there is enough (and refreshes the counters); false otherwise.
   bool spend(DemoCurrency currency, int amount);
@@ -34,7 +36,7 @@ class DemoWallet : public Component {
 
  protected:
   void start() override { refresh(); }
-  void remapReferences(const ReferenceMap& map) override;
+  void remapReferences(const engine::ReferenceMap& map) override;
 };
 
-}  // namespace engine
+}  // namespace examples

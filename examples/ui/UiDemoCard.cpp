@@ -26,7 +26,10 @@
 #include "examples/ui/DemoWallet.h"
 #include "examples/ui/UiDemoScreens.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 namespace {
 
@@ -288,4 +291,4 @@ void UiDemoScreens::buildSettingsPage(DemoContext& ctx, Transform& page) {
                    UiSkin::caption(44), {kMiddle, {0, 1}, {520, 56}});
 }
 
-}  // namespace engine
+}  // namespace examples

@@ -22,7 +22,10 @@
 #include "examples/ui/DemoWallet.h"
 #include "examples/ui/UiDemoScreens.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 namespace {
 
@@ -237,4 +240,4 @@ void UiDemoScreens::buildTabBar(DemoContext& ctx) {
   glowRect->setAnchoredPosition({8, 4});
 }
 
-}  // namespace engine
+}  // namespace examples

@@ -15,7 +15,10 @@
 #include "examples/ui/DemoToast.h"
 #include "examples/ui/UiDemoScreens.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 void UiDemoScreens::buildOverlays(DemoContext& ctx) {
   Transform& root = ctx.global->transform();
@@ -80,4 +83,4 @@ void UiDemoScreens::buildOverlays(DemoContext& ctx) {
   popup.setActive(false);
 }
 
-}  // namespace engine
+}  // namespace examples

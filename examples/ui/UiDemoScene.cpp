@@ -21,7 +21,10 @@
 #include "examples/ui/DemoWallet.h"
 #include "examples/ui/UiDemoScreens.h"
 
-namespace engine {
+namespace examples {
+
+// The demos are written in the engine's own terms.
+using namespace engine;
 
 namespace {
 
@@ -159,4 +162,4 @@ void registerUiDemoScene(SceneManager& scenes, const SpriteAtlas* icons) {
   scenes.registerScene("ui-demo", [icons](World& world) { buildUiDemoScene(world, icons); });
 }
 
-}  // namespace engine
+}  // namespace examples

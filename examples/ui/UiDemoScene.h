@@ -6,15 +6,17 @@
 // a pause window with a fading backdrop and a toast.
 
 namespace engine {
-
 class SceneManager;
 class SpriteAtlas;
 class World;
+}  // namespace engine
+
+namespace examples {
 
 /// Registers the interface demo under the name "ui-demo", showing icons from `icons` by name (the
 /// program's own; it must outlive the scenes). Without icons the places of the icons stay empty.
-void registerUiDemoScene(SceneManager& scenes, const SpriteAtlas* icons = nullptr);
+void registerUiDemoScene(engine::SceneManager& scenes, const engine::SpriteAtlas* icons = nullptr);
 /// Builds the interface demo's objects in `world`, with icons from `icons`.
-void buildUiDemoScene(World& world, const SpriteAtlas* icons = nullptr);
+void buildUiDemoScene(engine::World& world, const engine::SpriteAtlas* icons = nullptr);
 
-}  // namespace engine
+}  // namespace examples

@@ -8,28 +8,31 @@
 #include "engine/ui/art/SpriteAtlas.h"
 
 namespace engine {
-
 class Canvas;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace examples {
+
 class DemoPager;
 class DemoPopup;
 class DemoToast;
 class DemoWallet;
-class Transform;
-class World;
 
 /// What the parts of the demo screen share.
 struct DemoContext {
-  World* world = nullptr;
-  Canvas* hud = nullptr;     // the scene's canvas
-  Canvas* global = nullptr;  // the canvas over everything, kept across scenes
-  Handle<DemoWallet> wallet;
-  Handle<DemoToast> toast;
-  Handle<DemoPopup> popup;
-  Handle<DemoPager> pager;
-  const SpriteAtlas* icons = nullptr;  // the program's icons, by name (none: no icons show)
+  engine::World* world = nullptr;
+  engine::Canvas* hud = nullptr;     // the scene's canvas
+  engine::Canvas* global = nullptr;  // the canvas over everything, kept across scenes
+  engine::Handle<DemoWallet> wallet;
+  engine::Handle<DemoToast> toast;
+  engine::Handle<DemoPopup> popup;
+  engine::Handle<DemoPager> pager;
+  const engine::SpriteAtlas* icons = nullptr;  // the program's icons, by name (none: no icons show)
 
   /// The icon called `name` (no picture when there are no icons or none of that name).
-  Sprite icon(std::string_view name) const { return icons ? icons->find(name) : Sprite{}; }
+  engine::Sprite icon(std::string_view name) const { return icons ? icons->find(name) : engine::Sprite{}; }
 };
 
 class UiDemoScreens {
@@ -48,9 +51,9 @@ class UiDemoScreens {
   static void buildOverlays(DemoContext& ctx);
 
  private:
-  static void buildShopPage(DemoContext& ctx, Transform& page);
-  static void buildChestPage(DemoContext& ctx, Transform& page);
-  static void buildSettingsPage(DemoContext& ctx, Transform& page);
+  static void buildShopPage(DemoContext& ctx, engine::Transform& page);
+  static void buildChestPage(DemoContext& ctx, engine::Transform& page);
+  static void buildSettingsPage(DemoContext& ctx, engine::Transform& page);
 };
 
-}  // namespace engine
+}  // namespace examples

@@ -20,6 +20,7 @@
 #include "examples/ui/UiDemoScene.h"
 
 using namespace engine;
+using namespace examples;
 
 namespace {
 

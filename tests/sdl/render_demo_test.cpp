@@ -26,6 +26,8 @@
 namespace engine {
 namespace {
 
+using namespace examples;
+
 class SdlRender : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
