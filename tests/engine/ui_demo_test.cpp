@@ -96,6 +96,8 @@ TEST(UiDemo, IconsComeByNameFromTheAtlasTheProgramGives) {
   d.tap(d.centreOf("weapon"));
   EXPECT_EQ(icon->sprite, icons.find("bow").ref);
   EXPECT_NE(icons.find("bow").ref, icons.find("sword").ref);
+  // An icon the atlas lacks leaves its button bare.
+  EXPECT_EQ(d.world.find("plus")->transform().find("icon"), nullptr);
 
   // Without icons the buttons carry none, and the weapon button still answers.
   Demo bare;
