@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/audio/SoundNames.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +14,7 @@
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
 #include "shell/sound/GameSounds.h"
+#include "shell/sound/SoundNames.h"
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
@@ -60,7 +60,7 @@ StageSetup::Config StageSetup::buildServices(engine::World& world, const Config&
   Config resolved = config;
   if (config.withSound) {
     GameSounds::createService(world);
-    if (!resolved.music) resolved.music = GameSounds::clip(engine::sounds::kMusicStage);
+    if (!resolved.music) resolved.music = GameSounds::clip(sounds::kMusicStage);
   }
   GameObject& light = world.createObject("Directional Light");
   light.transform().setEulerAngles({50, -30, 0});
