@@ -16,7 +16,7 @@
 #include "home/HomeLook.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/board/BoardLoader.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 namespace {
 

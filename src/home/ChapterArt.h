@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// The chapter picture builders; static only.
 class ChapterArt {

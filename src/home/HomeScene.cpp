@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/audio/SoundNames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +22,9 @@
 #include "home/PageViewWorld.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/sound/ButtonSoundAgent.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/sound/GameSounds.h"
+#include "shell/sound/SoundNames.h"
 #include "stage_ui/StageUiKit.h"
 #include "stage_ui/UIDiamondDirector.h"
 #include "stage_ui/UIGoldDirector.h"
@@ -32,7 +33,6 @@
 namespace {
 
 using engine::ButtonColor;
-using engine::Icon;
 using engine::Vec2;
 constexpr Vec2 kMiddle{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};
 
@@ -47,7 +47,7 @@ engine::Button& tappable(Director& director) {
   engine::GameObject& pill = director.gameObject().transform().parent()->gameObject();
   auto* panel = pill.getComponent<engine::Panel>();
   if (panel) panel->raycastTarget = true;
-  engine::WidgetKit::icon(pill.transform(), "plus", Icon::Plus, {{1, 0.5f}, {-6, 0}, {60, 60}});
+  engine::WidgetKit::icon(pill.transform(), "plus", iconSprite(Icon::Plus), {{1, 0.5f}, {-6, 0}, {60, 60}});
   auto& button = pill.addComponent<engine::Button>();
   if (panel) button.targetGraphic.reset(panel);
   return soundButton(button);
@@ -55,7 +55,7 @@ engine::Button& tappable(Director& director) {
 
 engine::Label& sliderRow(engine::Transform& card, const char* name, const char* caption, Icon icon, float y,
                          engine::Handle<engine::Slider>& slider) {
-  engine::WidgetKit::icon(card, std::string(name) + "Icon", icon, {kMiddle, {-330, y + 60}, {84, 84}});
+  engine::WidgetKit::icon(card, std::string(name) + "Icon", iconSprite(icon), {kMiddle, {-330, y + 60}, {84, 84}});
   engine::TextStyle title = engine::UiSkin::body(50);
   title.bold = true;
   title.hAlign = engine::HAlign::Left;
@@ -109,7 +109,7 @@ void HomeScene::build(engine::World& world, const Config& config) {
   auto& panel = root.addComponent<MainUIPanel>();
   panel.setEnabled(false);
   panel.scrollView.reset(&pager);
-  if (config.withSound) panel.bgMusicClip = GameSounds::clip(engine::sounds::kMusicHome);
+  if (config.withSound) panel.bgMusicClip = GameSounds::clip(sounds::kMusicHome);
   const std::array<const char*, MainUIPanel::NUM_PAGE> names = {"pageHeroes", "pageWorld", "pageShop",
                                                                 "pageSettings"};
   for (int i = 0; i < MainUIPanel::NUM_PAGE; ++i) {
@@ -178,13 +178,13 @@ MenuPageView& HomeScene::buildWorldPage(engine::Transform& page) {
 
   engine::Button& chest = soundButton(engine::WidgetKit::button(
       page, "buttonProgressChest", ButtonColor::Orange, "",
-      {{1, 1}, {-40, -HomeLook::TOP_STRIP - 330}, {170, 170}}, Icon::ChestGolden, true));
+      {{1, 1}, {-40, -HomeLook::TOP_STRIP - 330}, {170, 170}}, iconSprite(Icon::ChestGolden), true));
   world.buttonProgressChest.reset(&chest);
   engine::Label& badge = engine::WidgetKit::badge(chest.transform(), "!", 70);
   world.iconNotiProgressionChest.reset(&badge.transform().parent()->gameObject());
   engine::Button& chapters = soundButton(
       engine::WidgetKit::button(page, "buttonChapterList", ButtonColor::Blue, "",
-                                {{0, 1}, {40, -HomeLook::TOP_STRIP - 330}, {170, 170}}, Icon::MapPin, true));
+                                {{0, 1}, {40, -HomeLook::TOP_STRIP - 330}, {170, 170}}, iconSprite(Icon::MapPin), true));
   world.buttonChapterList.reset(&chapters);
 
   engine::Panel& hintPlate = engine::WidgetKit::panel(page, "chooseChapter", engine::UiSkin::pill(),
@@ -194,7 +194,7 @@ MenuPageView& HomeScene::buildWorldPage(engine::Transform& page) {
                            engine::UiSkin::caption(34), {kMiddle, {0, 2}, {680, 60}});
   engine::Button& play = soundButton(
       engine::WidgetKit::button(page, "buttonPlay", ButtonColor::Green, "PLAY",
-                                {kBottom, {0, HomeLook::BAR_HEIGHT + 70}, {600, 190}}, Icon::Play));
+                                {kBottom, {0, HomeLook::BAR_HEIGHT + 70}, {600, 190}}, iconSprite(Icon::Play)));
   world.buttonPlay.reset(&play);
   page.gameObject().setActive(true);
   return world;
@@ -220,7 +220,7 @@ MenuPageView& HomeScene::buildSettingsPage(engine::Transform& page) {
   settings.textMusic.reset(&sliderRow(c, "sliderMusic", "Music", Icon::MusicNote, 20, settings.sliderMusic));
   settings.buttonPrivacy.reset(
       &soundButton(engine::WidgetKit::button(c, "buttonPrivacy", ButtonColor::Blue, "PRIVACY POLICY",
-                                             {kMiddle, {0, -300}, {640, 150}}, Icon::Shield)));
+                                             {kMiddle, {0, -300}, {640, 150}}, iconSprite(Icon::Shield))));
   page.gameObject().setActive(true);
   return settings;
 }
@@ -265,7 +265,7 @@ void HomeScene::buildPageBar(engine::Transform& root, MainUIPanel& panel) {
     button.targetGraphic.reset(&hit);
     soundButton(button);
     engine::UiImage& icon = engine::WidgetKit::icon(
-        tab.transform(), "icon", icons[static_cast<std::size_t>(i)], {kMiddle, {0, 0}, {110, 110}});
+        tab.transform(), "icon", iconSprite(icons[static_cast<std::size_t>(i)]), {kMiddle, {0, 0}, {110, 110}});
     engine::Label& caption =
         engine::WidgetKit::label(tab.transform(), "textLabel", captions[static_cast<std::size_t>(i)],
                                  engine::UiSkin::caption(40), {kMiddle, {0, -68}, {420, 56}});

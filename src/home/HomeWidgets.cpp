@@ -5,6 +5,7 @@
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
 #include "home/ChapterArt.h"
+#include "shell/art/IconAtlas.h"
 #include "home/ILvListChapter.h"
 #include "home/ILvProgressionChapter.h"
 #include "shell/popups/ItemNode.h"
@@ -29,7 +30,7 @@ engine::GameObject& HomeWidgets::chapterItemTemplate(engine::Transform& parent, 
   engine::TextStyle text = engine::UiSkin::caption(24);
   view.textContent.reset(&engine::WidgetKit::label(item.transform(), "textContent", "", text,
                                                    {{0.5f, 0}, {0, 6}, {size.x, 44}}));
-  engine::GameObject& lock = engine::WidgetKit::icon(item.transform(), "iconLock", engine::Icon::Padlock,
+  engine::GameObject& lock = engine::WidgetKit::icon(item.transform(), "iconLock", iconSprite(Icon::Padlock),
                                                      {kMiddle, {0, 30}, {size.x * 0.45f, size.x * 0.45f}})
                                  .gameObject();
   lock.setActive(false);
@@ -53,11 +54,11 @@ engine::GameObject& HomeWidgets::progressionItemTemplate(engine::Transform& pare
   engine::GameObject& node =
       engine::UiFactory::createObject(item.transform(), "nodeClaim", kMiddle, {0, 0}, size);
   engine::GameObject& waiting =
-      engine::WidgetKit::icon(node.transform(), "waiting", engine::Icon::ChestGolden,
+      engine::WidgetKit::icon(node.transform(), "waiting", iconSprite(Icon::ChestGolden),
                               {{1, 1}, {-size.x * 0.08f, -size.x * 0.08f}, {size.x * 0.38f, size.x * 0.38f}})
           .gameObject();
   engine::GameObject& done =
-      engine::WidgetKit::icon(node.transform(), "claimed", engine::Icon::Check,
+      engine::WidgetKit::icon(node.transform(), "claimed", iconSprite(Icon::Check),
                               {{1, 1}, {-size.x * 0.1f, -size.x * 0.1f}, {size.x * 0.32f, size.x * 0.32f}})
           .gameObject();
   auto& claim = node.addComponent<ItemNode>();

@@ -4,7 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +16,7 @@
 #include "home/HomeWidgets.h"
 #include "home/PageViewWorld.h"
 #include "progress/GameProgress.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/PopupKit.h"
 #include "shell/util/RUtils.h"
@@ -113,7 +114,7 @@ void PopupListChapter::scaleTitle(float to) {
   engine::Transform* title = groupTitle.get();
   if (!title) return;
   if (titleTween_.isActive()) titleTween_.kill();
-  titleTween_ = engine::doScale(*title, to, TITLE_DURATION);
+  titleTween_ = engine::tweens().doScale(*title, to, TITLE_DURATION);
 }
 
 void PopupListChapter::showGroupTitle() { scaleTitle(1); }
@@ -199,7 +200,6 @@ void PopupListChapter::remapReferences(const engine::ReferenceMap& map) {
 
 std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "CHAPTERS", {1000, 1280}, 40);
   engine::Transform& w = f.window->transform();
   auto& popup = f.root->addComponent<PopupListChapter>();
@@ -222,9 +222,9 @@ std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
   popup.prefabItem.reset(&item);
 
   popup.buttonPrevious.reset(&engine::WidgetKit::button(
-      w, "buttonPrevious", ButtonColor::Blue, "", {{0, 0.5f}, {-20, 40}, {120, 120}}, Icon::ArrowLeft, true));
+      w, "buttonPrevious", ButtonColor::Blue, "", {{0, 0.5f}, {-20, 40}, {120, 120}}, iconSprite(Icon::ArrowLeft), true));
   popup.buttonNext.reset(&engine::WidgetKit::button(
-      w, "buttonNext", ButtonColor::Blue, "", {{1, 0.5f}, {20, 40}, {120, 120}}, Icon::ArrowRight, true));
+      w, "buttonNext", ButtonColor::Blue, "", {{1, 0.5f}, {20, 40}, {120, 120}}, iconSprite(Icon::ArrowRight), true));
 
   // Unlocked: select, or the mark of the chapter already selected. Locked: why.
   engine::GameObject& unlockNode =
@@ -247,7 +247,7 @@ std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
 
   engine::GameObject& lockedForm =
       engine::UiFactory::createObject(unlockNode.transform(), "locked", kMiddle, {0, 0}, {900, 200});
-  engine::WidgetKit::icon(lockedForm.transform(), "padlock", Icon::Padlock, {kMiddle, {-330, 0}, {110, 110}});
+  engine::WidgetKit::icon(lockedForm.transform(), "padlock", iconSprite(Icon::Padlock), {kMiddle, {-330, 0}, {110, 110}});
   engine::TextStyle lockedStyle = engine::UiSkin::body(50);
   lockedStyle.wrap = true;
   popup.textLocked.reset(&engine::WidgetKit::label(lockedForm.transform(), "textLocked", "", lockedStyle,

@@ -6,13 +6,14 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
 #include "home/HomeWidgets.h"
 #include "progress/GameProgress.h"
+#include "shell/art/IconAtlas.h"
 #include "progress/ProgressionRewardHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
 #include "progress/wallets/DiamondHelper.h"
@@ -175,7 +176,7 @@ void PopupProgressionReward::onClickButtonClaim() {
   if (ItemNode* claim = nodeClaim.get()) claim->setPositive(false);
 
   if (paying_.isActive()) paying_.complete();
-  paying_ = engine::tweenSequence();
+  paying_ = engine::tweens().sequence();
   const ProgressionReward& bundle = ProgressionRewardHelper::listRewards()[static_cast<std::size_t>(index)];
   for (const Reward& reward : bundle.rewards) {
     const engine::Vec3 from = getPositionItemReward(reward.rewardType);
@@ -258,7 +259,6 @@ void PopupProgressionReward::remapReferences(const engine::ReferenceMap& map) {
 
 std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "CHAPTER REWARDS", {1000, 1240}, -20);
   engine::Transform& w = f.window->transform();
   auto& popup = f.root->addComponent<PopupProgressionReward>();
@@ -288,7 +288,7 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     engine::GameObject& slot = engine::UiFactory::createObject(tray.transform(), "slot" + std::to_string(i),
                                                                kMiddle, {0, 0}, {kSlotWidth, 220});
-    engine::WidgetKit::icon(slot.transform(), "icon", kinds[i].second, {kMiddle, {0, 30}, {120, 120}});
+    engine::WidgetKit::icon(slot.transform(), "icon", iconSprite(kinds[i].second), {kMiddle, {0, 30}, {120, 120}});
     engine::TextStyle amount = engine::UiSkin::body(44);
     amount.bold = true;
     engine::Label& text = engine::WidgetKit::label(slot.transform(), "textAmount", "0", amount,
@@ -311,7 +311,7 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
   popup.buttonClaim.reset(&claim);
   engine::GameObject& claimed =
       engine::UiFactory::createObject(claimNode.transform(), "claimed", kMiddle, {0, 0}, {700, 150});
-  engine::WidgetKit::icon(claimed.transform(), "tick", Icon::Check, {kMiddle, {-200, 0}, {100, 100}});
+  engine::WidgetKit::icon(claimed.transform(), "tick", iconSprite(Icon::Check), {kMiddle, {-200, 0}, {100, 100}});
   engine::TextStyle claimedStyle = engine::UiSkin::body(56);
   claimedStyle.bold = true;
   engine::WidgetKit::label(claimed.transform(), "textClaimed", "Claimed", claimedStyle,
@@ -323,7 +323,7 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
 
   engine::GameObject& locked =
       engine::UiFactory::createObject(unlockedNode.transform(), "locked", kMiddle, {0, 0}, {900, 200});
-  engine::WidgetKit::icon(locked.transform(), "padlock", Icon::Padlock, {kMiddle, {-330, 0}, {110, 110}});
+  engine::WidgetKit::icon(locked.transform(), "padlock", iconSprite(Icon::Padlock), {kMiddle, {-330, 0}, {110, 110}});
   engine::TextStyle lockedStyle = engine::UiSkin::body(50);
   lockedStyle.wrap = true;
   popup.textLocked.reset(&engine::WidgetKit::label(locked.transform(), "textLocked", "", lockedStyle,

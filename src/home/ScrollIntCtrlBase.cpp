@@ -6,7 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/PointerEvents.h"
 
 ScrollIntCtrlBase::ScrollIntCtrlBase(const ScrollIntCtrlBase& other)
@@ -194,9 +194,9 @@ void ScrollIntCtrlBase::trySnap() {
         s->UpdateSize();
       }
     };
-    seq_ = engine::tweenSequence();
-    seq_.append(engine::doLocalMoveX(*child, d > 0 ? -BOUNCE : BOUNCE, BOUNCE_DURATION).onUpdate(rescale))
-        .append(engine::doLocalMoveX(*child, 0, BOUNCE_DURATION).onUpdate(rescale));
+    seq_ = engine::tweens().sequence();
+    seq_.append(engine::tweens().doLocalMoveX(*child, d > 0 ? -BOUNCE : BOUNCE, BOUNCE_DURATION).onUpdate(rescale))
+        .append(engine::tweens().doLocalMoveX(*child, 0, BOUNCE_DURATION).onUpdate(rescale));
     seq_.setLink(gameObject());
   }
   if (OnScrollEndObject) OnScrollEndObject(mCurrentIndex, *centred);
@@ -223,8 +223,8 @@ void ScrollIntCtrlBase::GotoInt(int index, bool playAnimation) {
   const float end = normalizeOf(index);
   engine::Handle<ScrollIntCtrlBase> self(this);
   auto progress = std::make_shared<float>(0.0f);
-  seq_ = engine::tweenSequence();
-  seq_.append(engine::tweenFloat([progress] { return *progress; },
+  seq_ = engine::tweens().sequence();
+  seq_.append(engine::tweens().tweenFloat([progress] { return *progress; },
                                  [self, progress, start, end](float f) {
                                    *progress = f;
                                    if (ScrollIntCtrlBase* s = self.get()) {

@@ -17,7 +17,7 @@
 #include "home/LoadingScene.h"
 #include "home/MainUIPanel.h"
 #include "shell/popups/BackPressHandler.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"

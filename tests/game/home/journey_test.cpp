@@ -23,7 +23,7 @@
 #include "shell/sound/GameSetting.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupPause.h"
