@@ -16,8 +16,28 @@ class GameObject;
 
 /// Keys the game reacts to (desktop shortcuts and the virtual swipe).
 enum class Key {
-  Up, Down, Left, Right, W, A, S, D, Space, P, R, H, Q, Tab, Escape, F11, F12, Enter,
-  Num1, Num2, Num3, Num4,
+  Up,
+  Down,
+  Left,
+  Right,
+  W,
+  A,
+  S,
+  D,
+  Space,
+  P,
+  R,
+  H,
+  Q,
+  Tab,
+  Escape,
+  F11,
+  F12,
+  Enter,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
   Count
 };
 

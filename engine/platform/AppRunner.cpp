@@ -40,7 +40,8 @@ void AppRunner::handleKey(Key key, bool down, bool alt) {
   if (down && key == Key::F12) pendingShots_.push_back(nextF12Path());
   // A swipe starts only in its scene; a release always ends the swipe the key began.
   const std::string& only = keySwipe_.config().scene;
-  if (!down || only.empty() || world_.scenes().activeScene() == only) keySwipe_.onKey(key, down, world_.input());
+  if (!down || only.empty() || world_.scenes().activeScene() == only)
+    keySwipe_.onKey(key, down, world_.input());
   world_.input().injectKey(key, down);
 }
 

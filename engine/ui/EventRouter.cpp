@@ -91,7 +91,8 @@ bool EventRouter::claimPress(Vec2 position) {
 
 void EventRouter::followPointer(const Input& input) {
   if (!active_) {
-    if (input.wheelDelta().x != 0 || input.wheelDelta().y != 0) scrollWheel(input.pointerPosition(), input.wheelDelta());
+    if (input.wheelDelta().x != 0 || input.wheelDelta().y != 0)
+      scrollWheel(input.pointerPosition(), input.wheelDelta());
     hoverAt(input.pointerPosition());
     return;
   }

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// The chapter picture builders; static only.
 class ChapterArt {
@@ -27,7 +27,8 @@ class ChapterArt {
   static std::optional<BoardData> firstBoard(std::int32_t chapter);
   /// Draws `board` (none: the veiled plate) from above, fitted into a box of `size` centred at
   /// `centre` of `parent`.
-  static void drawBoard(engine::Transform& parent, const BoardData* board, engine::Vec2 centre, engine::Vec2 size);
+  static void drawBoard(engine::Transform& parent, const BoardData* board, engine::Vec2 centre,
+                        engine::Vec2 size);
   /// A new full-screen preview of `chapter` (with its ChapterPreviewFullscreen).
   static std::unique_ptr<engine::GameObject> buildPreview(std::int32_t chapter);
   /// A new icon of `chapter`: the card with its board, whose image takes the greyed material.

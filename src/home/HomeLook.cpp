@@ -27,8 +27,8 @@ engine::Panel& HomeLook::backdrop(engine::Transform& parent, engine::Color top, 
 }
 
 void HomeLook::titleLogo(engine::Transform& parent, engine::Vec2 position) {
-  engine::Panel& ribbon =
-      engine::WidgetKit::panel(parent, "titleRibbon", engine::UiSkin::ribbon(), {kMiddle, position, {860, 190}});
+  engine::Panel& ribbon = engine::WidgetKit::panel(parent, "titleRibbon", engine::UiSkin::ribbon(),
+                                                   {kMiddle, position, {860, 190}});
   ribbon.raycastTarget = false;
   engine::TextStyle big = engine::UiSkin::caption(124);
   engine::WidgetKit::label(ribbon.transform(), "title", "Slidebound", big, {kMiddle, {0, 8}, {840, 170}});
@@ -43,7 +43,8 @@ engine::Label& HomeLook::pageHeading(engine::Transform& page, const std::string&
                                                    {{0.5f, 1}, {0, -TOP_STRIP - 40}, {640, 130}});
   ribbon.raycastTarget = false;
   engine::TextStyle style = engine::UiSkin::caption(68);
-  return engine::WidgetKit::label(ribbon.transform(), "textHeading", text, style, {kMiddle, {0, 6}, {620, 110}});
+  return engine::WidgetKit::label(ribbon.transform(), "textHeading", text, style,
+                                  {kMiddle, {0, 6}, {620, 110}});
 }
 
 engine::Color HomeLook::chapterSky(std::int32_t chapter) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/audio/SoundNames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +22,9 @@
 #include "home/PageViewWorld.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/sound/ButtonSoundAgent.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/sound/GameSounds.h"
+#include "shell/sound/SoundNames.h"
 #include "stage_ui/StageUiKit.h"
 #include "stage_ui/UIDiamondDirector.h"
 #include "stage_ui/UIGoldDirector.h"
@@ -32,7 +33,6 @@
 namespace {
 
 using engine::ButtonColor;
-using engine::Icon;
 using engine::Vec2;
 constexpr Vec2 kMiddle{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};
 
@@ -47,7 +47,7 @@ engine::Button& tappable(Director& director) {
   engine::GameObject& pill = director.gameObject().transform().parent()->gameObject();
   auto* panel = pill.getComponent<engine::Panel>();
   if (panel) panel->raycastTarget = true;
-  engine::WidgetKit::icon(pill.transform(), "plus", Icon::Plus, {{1, 0.5f}, {-6, 0}, {60, 60}});
+  engine::WidgetKit::icon(pill.transform(), "plus", iconSprite(Icon::Plus), {{1, 0.5f}, {-6, 0}, {60, 60}});
   auto& button = pill.addComponent<engine::Button>();
   if (panel) button.targetGraphic.reset(panel);
   return soundButton(button);
@@ -55,15 +55,16 @@ engine::Button& tappable(Director& director) {
 
 engine::Label& sliderRow(engine::Transform& card, const char* name, const char* caption, Icon icon, float y,
                          engine::Handle<engine::Slider>& slider) {
-  engine::WidgetKit::icon(card, std::string(name) + "Icon", icon, {kMiddle, {-330, y + 60}, {84, 84}});
+  engine::WidgetKit::icon(card, std::string(name) + "Icon", iconSprite(icon), {kMiddle, {-330, y + 60}, {84, 84}});
   engine::TextStyle title = engine::UiSkin::body(50);
   title.bold = true;
   title.hAlign = engine::HAlign::Left;
-  engine::WidgetKit::label(card, std::string(name) + "Caption", caption, title, {kMiddle, {30, y + 60}, {560, 80}});
+  engine::WidgetKit::label(card, std::string(name) + "Caption", caption, title,
+                           {kMiddle, {30, y + 60}, {560, 80}});
   engine::TextStyle value = engine::UiSkin::body(46);
   value.bold = true;
-  engine::Label& percent =
-      engine::WidgetKit::label(card, std::string(name) + "Value", "100%", value, {kMiddle, {330, y + 60}, {150, 80}});
+  engine::Label& percent = engine::WidgetKit::label(card, std::string(name) + "Value", "100%", value,
+                                                    {kMiddle, {330, y + 60}, {150, 80}});
   slider.reset(&engine::WidgetKit::slider(card, name, {kMiddle, {0, y - 40}, {740, 100}}));
   return percent;
 }
@@ -83,7 +84,8 @@ void HomeScene::build(engine::World& world, const Config& config) {
   if (config.withSound) GameSounds::createService(world);
   CanvasGlobal::create(world);
 
-  engine::Canvas& canvas = engine::UiFactory::createCanvas(world, "HomeCanvas", SORTING_ORDER, engine::CanvasMode::Screen);
+  engine::Canvas& canvas =
+      engine::UiFactory::createCanvas(world, "HomeCanvas", SORTING_ORDER, engine::CanvasMode::Screen);
   engine::GameObject& root = canvas.gameObject();
   root.setActive(false);
   engine::Transform& r = root.transform();
@@ -107,12 +109,14 @@ void HomeScene::build(engine::World& world, const Config& config) {
   auto& panel = root.addComponent<MainUIPanel>();
   panel.setEnabled(false);
   panel.scrollView.reset(&pager);
-  if (config.withSound) panel.bgMusicClip = GameSounds::clip(engine::sounds::kMusicHome);
-  const std::array<const char*, MainUIPanel::NUM_PAGE> names = {"pageHeroes", "pageWorld", "pageShop", "pageSettings"};
+  if (config.withSound) panel.bgMusicClip = GameSounds::clip(sounds::kMusicHome);
+  const std::array<const char*, MainUIPanel::NUM_PAGE> names = {"pageHeroes", "pageWorld", "pageShop",
+                                                                "pageSettings"};
   for (int i = 0; i < MainUIPanel::NUM_PAGE; ++i) {
-    engine::GameObject& page = engine::UiFactory::createObject(
-        content.transform(), names[static_cast<std::size_t>(i)], {0, 0.5f},
-        {MainUIPanel::DESIGN_WIDTH * static_cast<float>(i), 0}, {MainUIPanel::DESIGN_WIDTH, MainUIPanel::DESIGN_HEIGHT});
+    engine::GameObject& page =
+        engine::UiFactory::createObject(content.transform(), names[static_cast<std::size_t>(i)], {0, 0.5f},
+                                        {MainUIPanel::DESIGN_WIDTH * static_cast<float>(i), 0},
+                                        {MainUIPanel::DESIGN_WIDTH, MainUIPanel::DESIGN_HEIGHT});
     engine::UiFactory::rectOf(page).setAnchors({0, 0}, {0, 1});
     engine::UiFactory::rectOf(page).setSizeDelta({MainUIPanel::DESIGN_WIDTH, 0});
     MenuPageView* view = nullptr;
@@ -140,7 +144,8 @@ void HomeScene::build(engine::World& world, const Config& config) {
 
 MenuPageView& HomeScene::buildPlainPage(engine::Transform& page, const char* heading, const char* note) {
   HomeLook::pageHeading(page, heading);
-  engine::Panel& card = engine::WidgetKit::panel(page, "card", engine::UiSkin::window(), {kMiddle, {0, 80}, {860, 420}});
+  engine::Panel& card =
+      engine::WidgetKit::panel(page, "card", engine::UiSkin::window(), {kMiddle, {0, 80}, {860, 420}});
   card.raycastTarget = false;
   engine::TextStyle style = engine::UiSkin::body(54);
   style.wrap = true;
@@ -159,36 +164,37 @@ MenuPageView& HomeScene::buildWorldPage(engine::Transform& page) {
                                                    {kTop, {0, -HomeLook::TOP_STRIP - 30}, {700, 150}});
   ribbon.raycastTarget = false;
   world.textChapter.reset(&engine::WidgetKit::label(ribbon.transform(), "textChapter", "Chapter 1",
-                                                    engine::UiSkin::caption(84), {kMiddle, {0, 6}, {680, 130}}));
+                                                    engine::UiSkin::caption(84),
+                                                    {kMiddle, {0, 6}, {680, 130}}));
   engine::Panel& info = engine::WidgetKit::panel(page, "chapterInfo", engine::UiSkin::pill(),
                                                  {kTop, {0, -HomeLook::TOP_STRIP - 200}, {620, 150}});
   info.raycastTarget = false;
   engine::TextStyle line = engine::UiSkin::caption(34);
   line.color = engine::Color::hex(0xffe28a);
-  world.textTotalStages.reset(
-      &engine::WidgetKit::label(info.transform(), "textTotalStages", "", line, {kMiddle, {0, 32}, {580, 60}}));
-  world.textReachChapterIndex.reset(
-      &engine::WidgetKit::label(info.transform(), "textReachChapterIndex", "", line, {kMiddle, {0, -32}, {580, 60}}));
+  world.textTotalStages.reset(&engine::WidgetKit::label(info.transform(), "textTotalStages", "", line,
+                                                        {kMiddle, {0, 32}, {580, 60}}));
+  world.textReachChapterIndex.reset(&engine::WidgetKit::label(info.transform(), "textReachChapterIndex", "",
+                                                              line, {kMiddle, {0, -32}, {580, 60}}));
 
-  engine::Button& chest = soundButton(engine::WidgetKit::button(page, "buttonProgressChest", ButtonColor::Orange, "",
-                                                                {{1, 1}, {-40, -HomeLook::TOP_STRIP - 330}, {170, 170}},
-                                                                Icon::ChestGolden, true));
+  engine::Button& chest = soundButton(engine::WidgetKit::button(
+      page, "buttonProgressChest", ButtonColor::Orange, "",
+      {{1, 1}, {-40, -HomeLook::TOP_STRIP - 330}, {170, 170}}, iconSprite(Icon::ChestGolden), true));
   world.buttonProgressChest.reset(&chest);
   engine::Label& badge = engine::WidgetKit::badge(chest.transform(), "!", 70);
   world.iconNotiProgressionChest.reset(&badge.transform().parent()->gameObject());
-  engine::Button& chapters = soundButton(engine::WidgetKit::button(page, "buttonChapterList", ButtonColor::Blue, "",
-                                                                   {{0, 1}, {40, -HomeLook::TOP_STRIP - 330}, {170, 170}},
-                                                                   Icon::MapPin, true));
+  engine::Button& chapters = soundButton(
+      engine::WidgetKit::button(page, "buttonChapterList", ButtonColor::Blue, "",
+                                {{0, 1}, {40, -HomeLook::TOP_STRIP - 330}, {170, 170}}, iconSprite(Icon::MapPin), true));
   world.buttonChapterList.reset(&chapters);
 
   engine::Panel& hintPlate = engine::WidgetKit::panel(page, "chooseChapter", engine::UiSkin::pill(),
-                                                     {kBottom, {0, HomeLook::BAR_HEIGHT + 290}, {700, 70}});
+                                                      {kBottom, {0, HomeLook::BAR_HEIGHT + 290}, {700, 70}});
   hintPlate.raycastTarget = false;
   engine::WidgetKit::label(hintPlate.transform(), "textChooseChapter", "Tap the board to choose a chapter",
                            engine::UiSkin::caption(34), {kMiddle, {0, 2}, {680, 60}});
-  engine::Button& play = soundButton(engine::WidgetKit::button(page, "buttonPlay", ButtonColor::Green, "PLAY",
-                                                               {kBottom, {0, HomeLook::BAR_HEIGHT + 70}, {600, 190}},
-                                                               Icon::Play));
+  engine::Button& play = soundButton(
+      engine::WidgetKit::button(page, "buttonPlay", ButtonColor::Green, "PLAY",
+                                {kBottom, {0, HomeLook::BAR_HEIGHT + 70}, {600, 190}}, iconSprite(Icon::Play)));
   world.buttonPlay.reset(&play);
   page.gameObject().setActive(true);
   return world;
@@ -198,7 +204,8 @@ MenuPageView& HomeScene::buildSettingsPage(engine::Transform& page) {
   HomeLook::pageHeading(page, "SETTINGS");
   page.gameObject().setActive(false);
   auto& settings = page.gameObject().addComponent<PageViewSetting>();
-  engine::Panel& card = engine::WidgetKit::panel(page, "card", engine::UiSkin::window(), {kMiddle, {0, 60}, {900, 980}});
+  engine::Panel& card =
+      engine::WidgetKit::panel(page, "card", engine::UiSkin::window(), {kMiddle, {0, 60}, {900, 980}});
   card.raycastTarget = false;
   engine::Transform& c = card.transform();
   engine::PanelStyle markStyle;
@@ -208,10 +215,12 @@ MenuPageView& HomeScene::buildSettingsPage(engine::Transform& page) {
   engine::Panel& mark = engine::WidgetKit::panel(c, "focusMark", markStyle, {kMiddle, {0, 0}, {100, 100}});
   mark.raycastTarget = false;
   settings.focusMark.reset(&mark.rectTransform());
-  settings.textSound.reset(&sliderRow(c, "sliderSound", "Sound effects", Icon::Speaker, 290, settings.sliderSound));
+  settings.textSound.reset(
+      &sliderRow(c, "sliderSound", "Sound effects", Icon::Speaker, 290, settings.sliderSound));
   settings.textMusic.reset(&sliderRow(c, "sliderMusic", "Music", Icon::MusicNote, 20, settings.sliderMusic));
-  settings.buttonPrivacy.reset(&soundButton(engine::WidgetKit::button(c, "buttonPrivacy", ButtonColor::Blue, "PRIVACY POLICY",
-                                                                      {kMiddle, {0, -300}, {640, 150}}, Icon::Shield)));
+  settings.buttonPrivacy.reset(
+      &soundButton(engine::WidgetKit::button(c, "buttonPrivacy", ButtonColor::Blue, "PRIVACY POLICY",
+                                             {kMiddle, {0, -300}, {640, 150}}, iconSprite(Icon::Shield))));
   page.gameObject().setActive(true);
   return settings;
 }
@@ -230,30 +239,36 @@ void HomeScene::buildCounters(engine::Transform& root, MainUIPanel& panel) {
 }
 
 void HomeScene::buildPageBar(engine::Transform& root, MainUIPanel& panel) {
-  engine::Panel& bar = engine::WidgetKit::panel(root, "pageBar", engine::UiSkin::tabBar(),
-                                                {kBottom, {0, 0}, {MainUIPanel::DESIGN_WIDTH, HomeLook::BAR_HEIGHT}});
+  engine::Panel& bar =
+      engine::WidgetKit::panel(root, "pageBar", engine::UiSkin::tabBar(),
+                               {kBottom, {0, 0}, {MainUIPanel::DESIGN_WIDTH, HomeLook::BAR_HEIGHT}});
   engine::PanelStyle glow = engine::UiSkin::button(ButtonColor::Yellow);
   glow.radius = 36;
-  engine::Panel& handle = engine::WidgetKit::panel(bar.transform(), "scrollBarHandle", glow,
-                                                   {kMiddle, {0, 0}, {PageScrollbarItem::FOCUSED_WIDTH, HomeLook::BAR_HEIGHT - 24}});
+  engine::Panel& handle = engine::WidgetKit::panel(
+      bar.transform(), "scrollBarHandle", glow,
+      {kMiddle, {0, 0}, {PageScrollbarItem::FOCUSED_WIDTH, HomeLook::BAR_HEIGHT - 24}});
   handle.raycastTarget = false;
   panel.scrollBarHandle.reset(&handle.rectTransform());
-  const std::array<Icon, MainUIPanel::NUM_PAGE> icons = {Icon::Shield, Icon::MapPin, Icon::ShopBag, Icon::Gear};
+  const std::array<Icon, MainUIPanel::NUM_PAGE> icons = {Icon::Shield, Icon::MapPin, Icon::ShopBag,
+                                                         Icon::Gear};
   const std::array<const char*, MainUIPanel::NUM_PAGE> captions = {"HEROES", "WORLD", "SHOP", "SETTINGS"};
   for (int i = 0; i < MainUIPanel::NUM_PAGE; ++i) {
-    const float x = i == MainUIPanel::PAGE_WORLD_INDEX ? PageScrollbarItem::focusedX(i)
-                                                      : PageScrollbarItem::sideX(i, MainUIPanel::PAGE_WORLD_INDEX);
-    engine::GameObject& tab = engine::UiFactory::createObject(bar.transform(), "tab" + std::to_string(i), kMiddle, {x, 0},
-                                                              {PageScrollbarItem::WIDTH, HomeLook::BAR_HEIGHT});
+    const float x = i == MainUIPanel::PAGE_WORLD_INDEX
+                        ? PageScrollbarItem::focusedX(i)
+                        : PageScrollbarItem::sideX(i, MainUIPanel::PAGE_WORLD_INDEX);
+    engine::GameObject& tab =
+        engine::UiFactory::createObject(bar.transform(), "tab" + std::to_string(i), kMiddle, {x, 0},
+                                        {PageScrollbarItem::WIDTH, HomeLook::BAR_HEIGHT});
     auto& hit = tab.addComponent<engine::UiImage>();
     hit.color = engine::Color::clear();
     auto& button = tab.addComponent<engine::Button>();
     button.targetGraphic.reset(&hit);
     soundButton(button);
-    engine::UiImage& icon = engine::WidgetKit::icon(tab.transform(), "icon", icons[static_cast<std::size_t>(i)],
-                                                    {kMiddle, {0, 0}, {110, 110}});
-    engine::Label& caption = engine::WidgetKit::label(tab.transform(), "textLabel", captions[static_cast<std::size_t>(i)],
-                                                      engine::UiSkin::caption(40), {kMiddle, {0, -68}, {420, 56}});
+    engine::UiImage& icon = engine::WidgetKit::icon(
+        tab.transform(), "icon", iconSprite(icons[static_cast<std::size_t>(i)]), {kMiddle, {0, 0}, {110, 110}});
+    engine::Label& caption =
+        engine::WidgetKit::label(tab.transform(), "textLabel", captions[static_cast<std::size_t>(i)],
+                                 engine::UiSkin::caption(40), {kMiddle, {0, -68}, {420, 56}});
     engine::Label& badge = engine::WidgetKit::badge(icon.transform(), "!", 56);
     engine::GameObject& badgeObject = badge.transform().parent()->gameObject();
     badgeObject.setActive(false);

@@ -26,8 +26,10 @@ class HomeWidgets {
 
   /// A clipped horizontal carousel with control T, centred at `centre` of `parent`, sized `size`.
   template <class T>
-  static Carousel carousel(engine::Transform& parent, std::string name, engine::Vec2 centre, engine::Vec2 size) {
-    engine::GameObject& go = engine::UiFactory::createObject(parent, std::move(name), {0.5f, 0.5f}, centre, size);
+  static Carousel carousel(engine::Transform& parent, std::string name, engine::Vec2 centre,
+                           engine::Vec2 size) {
+    engine::GameObject& go =
+        engine::UiFactory::createObject(parent, std::move(name), {0.5f, 0.5f}, centre, size);
     // A clear image makes the whole row draggable, gaps included.
     go.addComponent<engine::UiImage>().color = engine::Color::clear();
     go.addComponent<engine::ClipMask>();

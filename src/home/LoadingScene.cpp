@@ -25,7 +25,9 @@ constexpr int kPips = 8;
 }  // namespace
 
 LoadingScene::LoadingScene(const LoadingScene& other)
-    : engine::Component(other), rootCanvas(other.rootCanvas), objectsToLoad(other.objectsToLoad),
+    : engine::Component(other),
+      rootCanvas(other.rootCanvas),
+      objectsToLoad(other.objectsToLoad),
       barFill(other.barFill) {}
 
 float LoadingScene::loadingSeconds(int objectCount) {
@@ -59,8 +61,8 @@ void LoadingScene::build(engine::World& world) {
     }
   HomeLook::titleLogo(t, {0, 260});
 
-  engine::Panel& track = engine::WidgetKit::panel(t, "barTrack", engine::UiSkin::track(),
-                                                  {{0.5f, 0.5f}, {0, -420}, {720, 44}});
+  engine::Panel& track =
+      engine::WidgetKit::panel(t, "barTrack", engine::UiSkin::track(), {{0.5f, 0.5f}, {0, -420}, {720, 44}});
   track.raycastTarget = false;
   engine::Panel& fill = engine::WidgetKit::panel(track.transform(), "barFill", engine::UiSkin::trackFill(),
                                                  {{0, 0.5f}, {0, 0}, {0, 44}});
@@ -110,7 +112,8 @@ void LoadingScene::update() {
   if (fading_) return;
   shown_ += engine::Time::deltaTime();
   if (engine::RectTransform* fill = barFill.get()) {
-    const float share = std::clamp(shown_ / loadingSeconds(static_cast<int>(objectsToLoad.size())), 0.0f, 1.0f);
+    const float share =
+        std::clamp(shown_ / loadingSeconds(static_cast<int>(objectsToLoad.size())), 0.0f, 1.0f);
     const float width = fill->parentRect() ? fill->parentRect()->rect().w : 0;
     fill->setSizeDelta({width * share, fill->sizeDelta().y});
   }

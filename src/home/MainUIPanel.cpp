@@ -85,7 +85,8 @@ float MainUIPanel::highlightX(float p) { return (p * 3 - 1.5f) * PageScrollbarIt
 void MainUIPanel::OnValueChanged(engine::Vec2 position) {
   scrollpercentx = position.x;
   if (engine::RectTransform* handle = scrollBarHandle.get())
-    handle->setAnchoredPosition({highlightX(std::clamp(position.x, 0.0f, 1.0f)), handle->anchoredPosition().y});
+    handle->setAnchoredPosition(
+        {highlightX(std::clamp(position.x, 0.0f, 1.0f)), handle->anchoredPosition().y});
 }
 
 void MainUIPanel::onClickUIGoldDirector() { goToPage(PAGE_SHOP_INDEX); }

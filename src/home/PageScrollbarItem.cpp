@@ -1,6 +1,6 @@
 #include "home/PageScrollbarItem.h"
 
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 #include "shell/events/EventManager.h"
 
@@ -10,7 +10,7 @@ namespace {
 engine::Tween raise(engine::Transform& icon, float y) {
   if (auto* r = dynamic_cast<engine::RectTransform*>(&icon))
     return engine::doAnchorPosY(*r, y, PageScrollbarItem::TRANSITION_DURATION);
-  return engine::doLocalMoveY(icon, y, PageScrollbarItem::TRANSITION_DURATION);
+  return engine::tweens().doLocalMoveY(icon, y, PageScrollbarItem::TRANSITION_DURATION);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void PageScrollbarItem::focus() {
     if (iconMove_.isActive()) iconMove_.kill();
     if (iconScale_.isActive()) iconScale_.kill();
     iconMove_ = raise(*i, FOCUSED_ICON_Y);
-    iconScale_ = engine::doScale(*i, FOCUSED_ICON_SCALE, TRANSITION_DURATION);
+    iconScale_ = engine::tweens().doScale(*i, FOCUSED_ICON_SCALE, TRANSITION_DURATION);
   }
   if (engine::GameObject* label = textLabel.get()) label->setActive(true);
 }
@@ -71,7 +71,7 @@ void PageScrollbarItem::unfocus() {
     if (iconMove_.isActive()) iconMove_.kill();
     if (iconScale_.isActive()) iconScale_.kill();
     iconMove_ = raise(*i, 0);
-    iconScale_ = engine::doScale(*i, 1.0f, TRANSITION_DURATION);
+    iconScale_ = engine::tweens().doScale(*i, 1.0f, TRANSITION_DURATION);
   }
   if (engine::GameObject* label = textLabel.get()) label->setActive(false);
 }

@@ -119,7 +119,8 @@ void PageViewSetting::update() {
   using engine::Key;
   if (input.keyPressed(Key::Down) || input.keyPressed(Key::S)) setFocusedRow(focusedRow + 1);
   if (input.keyPressed(Key::Up) || input.keyPressed(Key::W)) setFocusedRow(focusedRow - 1);
-  engine::Slider* slider = focusedRow == 0 ? sliderSound.get() : (focusedRow == 1 ? sliderMusic.get() : nullptr);
+  engine::Slider* slider =
+      focusedRow == 0 ? sliderSound.get() : (focusedRow == 1 ? sliderMusic.get() : nullptr);
   const int step = (input.keyPressed(Key::Right) || input.keyPressed(Key::D) ? 1 : 0) -
                    (input.keyPressed(Key::Left) || input.keyPressed(Key::A) ? 1 : 0);
   if (slider && step != 0) {
@@ -132,8 +133,10 @@ void PageViewSetting::update() {
 }
 
 void PageViewSetting::onDestroy() {
-  if (engine::Slider* s = sliderSound.get()) GameSetting::setSoundFxVolume(GameSetting::clampVolume(s->value()));
-  if (engine::Slider* s = sliderMusic.get()) GameSetting::setMusicVolume(GameSetting::clampVolume(s->value()));
+  if (engine::Slider* s = sliderSound.get())
+    GameSetting::setSoundFxVolume(GameSetting::clampVolume(s->value()));
+  if (engine::Slider* s = sliderMusic.get())
+    GameSetting::setMusicVolume(GameSetting::clampVolume(s->value()));
   EventManager::TriggerEvent(UpdateAudioVolumeEvent{});
   if (instance == this) instance = nullptr;
 }

@@ -57,8 +57,9 @@ void PageViewWorld::updateUI() {
     l->text = Corvel::RUtils::FormatString("Total stages:  <size=36><color=#ffffff>{0}</color></size>",
                                            GameProgress::getTotalStages(c));
   if (engine::Label* l = textReachChapterIndex.get())
-    l->text = Corvel::RUtils::FormatString("Your best:  <size=40><color=#ffffff>{0}</color></size>",
-                                           GameProgress::stringifyChapterStageIndex(GameProgress::bestCSIndex));
+    l->text =
+        Corvel::RUtils::FormatString("Your best:  <size=40><color=#ffffff>{0}</color></size>",
+                                     GameProgress::stringifyChapterStageIndex(GameProgress::bestCSIndex));
   refreshIconNotiProgressionChest();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +16,7 @@
 #include "home/HomeWidgets.h"
 #include "home/PageViewWorld.h"
 #include "progress/GameProgress.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/PopupKit.h"
 #include "shell/util/RUtils.h"
@@ -113,7 +114,7 @@ void PopupListChapter::scaleTitle(float to) {
   engine::Transform* title = groupTitle.get();
   if (!title) return;
   if (titleTween_.isActive()) titleTween_.kill();
-  titleTween_ = engine::doScale(*title, to, TITLE_DURATION);
+  titleTween_ = engine::tweens().doScale(*title, to, TITLE_DURATION);
 }
 
 void PopupListChapter::showGroupTitle() { scaleTitle(1); }
@@ -138,7 +139,8 @@ void PopupListChapter::OnScrollEnd(int index, ILvListChapter& one) {
     if (unlock) unlock->setPositive(true);
     if (select) select->setPositive(selectingChapter != GameProgress::selectedChapter);
   }
-  if (engine::Label* l = textTitle.get()) l->text = Corvel::RUtils::FormatString("Chapter {0}", selectingChapter);
+  if (engine::Label* l = textTitle.get())
+    l->text = Corvel::RUtils::FormatString("Chapter {0}", selectingChapter);
 }
 
 void PopupListChapter::onClickButtonSelect() { onSelectChapter(selectingChapter); }
@@ -198,7 +200,6 @@ void PopupListChapter::remapReferences(const engine::ReferenceMap& map) {
 
 std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "CHAPTERS", {1000, 1280}, 40);
   engine::Transform& w = f.window->transform();
   auto& popup = f.root->addComponent<PopupListChapter>();
@@ -213,30 +214,32 @@ std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
   popup.groupTitle.reset(&title.transform());
 
   // The carousel, clipped to the window.
-  HomeWidgets::Carousel list = HomeWidgets::carousel<ScrollIntListChapterCtrl>(w, "scrollRect", {0, 40}, {960, 640});
+  HomeWidgets::Carousel list =
+      HomeWidgets::carousel<ScrollIntListChapterCtrl>(w, "scrollRect", {0, 40}, {960, 640});
   popup.scrollRect.reset(static_cast<ScrollIntListChapterCtrl*>(list.control));
   popup.scrollChild.reset(list.child);
   engine::GameObject& item = HomeWidgets::chapterItemTemplate(*list.child, kItemSize);
   popup.prefabItem.reset(&item);
 
-  popup.buttonPrevious.reset(&engine::WidgetKit::button(w, "buttonPrevious", ButtonColor::Blue, "",
-                                                        {{0, 0.5f}, {-20, 40}, {120, 120}}, Icon::ArrowLeft, true));
-  popup.buttonNext.reset(&engine::WidgetKit::button(w, "buttonNext", ButtonColor::Blue, "",
-                                                    {{1, 0.5f}, {20, 40}, {120, 120}}, Icon::ArrowRight, true));
+  popup.buttonPrevious.reset(&engine::WidgetKit::button(
+      w, "buttonPrevious", ButtonColor::Blue, "", {{0, 0.5f}, {-20, 40}, {120, 120}}, iconSprite(Icon::ArrowLeft), true));
+  popup.buttonNext.reset(&engine::WidgetKit::button(
+      w, "buttonNext", ButtonColor::Blue, "", {{1, 0.5f}, {20, 40}, {120, 120}}, iconSprite(Icon::ArrowRight), true));
 
   // Unlocked: select, or the mark of the chapter already selected. Locked: why.
-  engine::GameObject& unlockNode = engine::UiFactory::createObject(w, "nodeUnlock", kMiddle, {0, -420}, {900, 200});
+  engine::GameObject& unlockNode =
+      engine::UiFactory::createObject(w, "nodeUnlock", kMiddle, {0, -420}, {900, 200});
   engine::GameObject& unlocked =
       engine::UiFactory::createObject(unlockNode.transform(), "unlocked", kMiddle, {0, 0}, {900, 200});
   engine::GameObject& selectNode =
       engine::UiFactory::createObject(unlocked.transform(), "nodeSelect", kMiddle, {0, 0}, {900, 200});
-  engine::Button& select =
-      PopupKit::button(selectNode.transform(), "buttonSelect", ButtonColor::Green, "SELECT", {0, 0}, 560, Icon::Check);
+  engine::Button& select = PopupKit::button(selectNode.transform(), "buttonSelect", ButtonColor::Green,
+                                            "SELECT", {0, 0}, 560, Icon::Check);
   popup.buttonSelect.reset(&select);
   engine::TextStyle current = engine::UiSkin::body(56);
   current.bold = true;
-  engine::Label& currentMark = engine::WidgetKit::label(selectNode.transform(), "textCurrent", "Current chapter",
-                                                        current, {kMiddle, {0, 0}, {800, 120}});
+  engine::Label& currentMark = engine::WidgetKit::label(
+      selectNode.transform(), "textCurrent", "Current chapter", current, {kMiddle, {0, 0}, {800, 120}});
   auto& selectItems = selectNode.addComponent<ItemNode>();
   selectItems.itemPositive.reset(&select.gameObject());
   selectItems.itemNegative.reset(&currentMark.gameObject());
@@ -244,7 +247,7 @@ std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
 
   engine::GameObject& lockedForm =
       engine::UiFactory::createObject(unlockNode.transform(), "locked", kMiddle, {0, 0}, {900, 200});
-  engine::WidgetKit::icon(lockedForm.transform(), "padlock", Icon::Padlock, {kMiddle, {-330, 0}, {110, 110}});
+  engine::WidgetKit::icon(lockedForm.transform(), "padlock", iconSprite(Icon::Padlock), {kMiddle, {-330, 0}, {110, 110}});
   engine::TextStyle lockedStyle = engine::UiSkin::body(50);
   lockedStyle.wrap = true;
   popup.textLocked.reset(&engine::WidgetKit::label(lockedForm.transform(), "textLocked", "", lockedStyle,

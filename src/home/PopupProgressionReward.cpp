@@ -6,13 +6,14 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
 #include "home/HomeWidgets.h"
 #include "progress/GameProgress.h"
+#include "shell/art/IconAtlas.h"
 #include "progress/ProgressionRewardHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
 #include "progress/wallets/DiamondHelper.h"
@@ -106,7 +107,8 @@ void PopupProgressionReward::OnOpen() {
     }
   // Where the list rests by itself: show that bundle as it stands now.
   if (!placed)
-    if (ILvProgressionChapter* one = list->getItem(list->mCurrentIndex)) OnScrollEnd(list->mCurrentIndex, *one);
+    if (ILvProgressionChapter* one = list->getItem(list->mCurrentIndex))
+      OnScrollEnd(list->mCurrentIndex, *one);
 }
 
 void PopupProgressionReward::UpdateOne(int index, ILvProgressionChapter& one) {
@@ -120,7 +122,8 @@ void PopupProgressionReward::OnScrollEnd(int index, ILvProgressionChapter& one) 
   if (index < 0 || index >= maxItemCount) return;
   selectingIndex = index;
   const std::int32_t chapter = ProgressionRewardHelper::getChapterFromRewardIndex(index);
-  if (engine::Label* l = textMission.get()) l->text = Corvel::RUtils::FormatString("Clear Chapter {0}", chapter);
+  if (engine::Label* l = textMission.get())
+    l->text = Corvel::RUtils::FormatString("Clear Chapter {0}", chapter);
   ItemNode* unlocked = nodeUnlocked.get();
   if (chapter > maxChapterCleared) {
     if (unlocked) unlocked->setPositive(false);
@@ -128,7 +131,8 @@ void PopupProgressionReward::OnScrollEnd(int index, ILvProgressionChapter& one) 
       l->text = Corvel::RUtils::FormatString("Clear Chapter {0} to claim", chapter);
   } else {
     if (unlocked) unlocked->setPositive(true);
-    if (ItemNode* claim = nodeClaim.get()) claim->setPositive(!ProgressionRewardHelper::isClaimedReward(index));
+    if (ItemNode* claim = nodeClaim.get())
+      claim->setPositive(!ProgressionRewardHelper::isClaimedReward(index));
   }
   const ProgressionReward& bundle = ProgressionRewardHelper::listRewards()[static_cast<std::size_t>(index)];
   for (auto& handle : rewardItems) {
@@ -172,7 +176,7 @@ void PopupProgressionReward::onClickButtonClaim() {
   if (ItemNode* claim = nodeClaim.get()) claim->setPositive(false);
 
   if (paying_.isActive()) paying_.complete();
-  paying_ = engine::tweenSequence();
+  paying_ = engine::tweens().sequence();
   const ProgressionReward& bundle = ProgressionRewardHelper::listRewards()[static_cast<std::size_t>(index)];
   for (const Reward& reward : bundle.rewards) {
     const engine::Vec3 from = getPositionItemReward(reward.rewardType);
@@ -255,7 +259,6 @@ void PopupProgressionReward::remapReferences(const engine::ReferenceMap& map) {
 
 std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "CHAPTER REWARDS", {1000, 1240}, -20);
   engine::Transform& w = f.window->transform();
   auto& popup = f.root->addComponent<PopupProgressionReward>();
@@ -273,17 +276,19 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
   popup.prefabItemChapter.reset(&HomeWidgets::progressionItemTemplate(*list.child, kItemSize));
 
   // The bundle's contents: one slot per currency, the bundle's kinds shown side by side.
-  engine::Panel& tray = engine::WidgetKit::panel(w, "contents", engine::UiSkin::card(), {kMiddle, {0, -80}, {900, 240}});
+  engine::Panel& tray =
+      engine::WidgetKit::panel(w, "contents", engine::UiSkin::card(), {kMiddle, {0, -80}, {900, 240}});
   tray.raycastTarget = false;
-  const std::array<std::pair<RewardType, Icon>, NUM_SLOTS> kinds = {{{RewardType::Gold, Icon::Coin},
-                                                                     {RewardType::Diamond, Icon::Diamond},
-                                                                     {RewardType::Hint, Icon::HintBulb},
-                                                                     {RewardType::KeyGold, Icon::KeyGolden},
-                                                                     {RewardType::KeyLegendary, Icon::KeyLegendary}}};
+  const std::array<std::pair<RewardType, Icon>, NUM_SLOTS> kinds = {
+      {{RewardType::Gold, Icon::Coin},
+       {RewardType::Diamond, Icon::Diamond},
+       {RewardType::Hint, Icon::HintBulb},
+       {RewardType::KeyGold, Icon::KeyGolden},
+       {RewardType::KeyLegendary, Icon::KeyLegendary}}};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    engine::GameObject& slot =
-        engine::UiFactory::createObject(tray.transform(), "slot" + std::to_string(i), kMiddle, {0, 0}, {kSlotWidth, 220});
-    engine::WidgetKit::icon(slot.transform(), "icon", kinds[i].second, {kMiddle, {0, 30}, {120, 120}});
+    engine::GameObject& slot = engine::UiFactory::createObject(tray.transform(), "slot" + std::to_string(i),
+                                                               kMiddle, {0, 0}, {kSlotWidth, 220});
+    engine::WidgetKit::icon(slot.transform(), "icon", iconSprite(kinds[i].second), {kMiddle, {0, 30}, {120, 120}});
     engine::TextStyle amount = engine::UiSkin::body(44);
     amount.bold = true;
     engine::Label& text = engine::WidgetKit::label(slot.transform(), "textAmount", "0", amount,
@@ -295,19 +300,22 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
   }
 
   // Unlocked: claim, or the claimed state. Locked: what to clear.
-  engine::GameObject& unlockedNode = engine::UiFactory::createObject(w, "nodeUnlocked", kMiddle, {0, -400}, {900, 200});
+  engine::GameObject& unlockedNode =
+      engine::UiFactory::createObject(w, "nodeUnlocked", kMiddle, {0, -400}, {900, 200});
   engine::GameObject& open =
       engine::UiFactory::createObject(unlockedNode.transform(), "unlocked", kMiddle, {0, 0}, {900, 200});
-  engine::GameObject& claimNode = engine::UiFactory::createObject(open.transform(), "nodeClaim", kMiddle, {0, 0}, {900, 200});
-  engine::Button& claim = PopupKit::button(claimNode.transform(), "buttonClaim", ButtonColor::Orange, "CLAIM", {0, 0}, 560,
-                                           Icon::ChestGolden);
+  engine::GameObject& claimNode =
+      engine::UiFactory::createObject(open.transform(), "nodeClaim", kMiddle, {0, 0}, {900, 200});
+  engine::Button& claim = PopupKit::button(claimNode.transform(), "buttonClaim", ButtonColor::Orange, "CLAIM",
+                                           {0, 0}, 560, Icon::ChestGolden);
   popup.buttonClaim.reset(&claim);
   engine::GameObject& claimed =
       engine::UiFactory::createObject(claimNode.transform(), "claimed", kMiddle, {0, 0}, {700, 150});
-  engine::WidgetKit::icon(claimed.transform(), "tick", Icon::Check, {kMiddle, {-200, 0}, {100, 100}});
+  engine::WidgetKit::icon(claimed.transform(), "tick", iconSprite(Icon::Check), {kMiddle, {-200, 0}, {100, 100}});
   engine::TextStyle claimedStyle = engine::UiSkin::body(56);
   claimedStyle.bold = true;
-  engine::WidgetKit::label(claimed.transform(), "textClaimed", "Claimed", claimedStyle, {kMiddle, {60, 0}, {420, 110}});
+  engine::WidgetKit::label(claimed.transform(), "textClaimed", "Claimed", claimedStyle,
+                           {kMiddle, {60, 0}, {420, 110}});
   auto& claimItems = claimNode.addComponent<ItemNode>();
   claimItems.itemPositive.reset(&claim.gameObject());
   claimItems.itemNegative.reset(&claimed);
@@ -315,11 +323,11 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
 
   engine::GameObject& locked =
       engine::UiFactory::createObject(unlockedNode.transform(), "locked", kMiddle, {0, 0}, {900, 200});
-  engine::WidgetKit::icon(locked.transform(), "padlock", Icon::Padlock, {kMiddle, {-330, 0}, {110, 110}});
+  engine::WidgetKit::icon(locked.transform(), "padlock", iconSprite(Icon::Padlock), {kMiddle, {-330, 0}, {110, 110}});
   engine::TextStyle lockedStyle = engine::UiSkin::body(50);
   lockedStyle.wrap = true;
-  popup.textLocked.reset(
-      &engine::WidgetKit::label(locked.transform(), "textLocked", "", lockedStyle, {kMiddle, {60, 0}, {640, 160}}));
+  popup.textLocked.reset(&engine::WidgetKit::label(locked.transform(), "textLocked", "", lockedStyle,
+                                                   {kMiddle, {60, 0}, {640, 160}}));
   auto& unlockItems = unlockedNode.addComponent<ItemNode>();
   unlockItems.itemPositive.reset(&open);
   unlockItems.itemNegative.reset(&locked);

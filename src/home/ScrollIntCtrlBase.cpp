@@ -6,7 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/PointerEvents.h"
 
 ScrollIntCtrlBase::ScrollIntCtrlBase(const ScrollIntCtrlBase& other)
@@ -37,8 +37,9 @@ void ScrollIntCtrlBase::SetScale(float min, float max) {
 }
 
 float ScrollIntCtrlBase::normalizeOf(int index) const {
-  return index >= 0 && index < static_cast<int>(mList.size()) ? mList[static_cast<std::size_t>(index)].normalize
-                                                               : 0.0f;
+  return index >= 0 && index < static_cast<int>(mList.size())
+             ? mList[static_cast<std::size_t>(index)].normalize
+             : 0.0f;
 }
 
 void ScrollIntCtrlBase::Init(const engine::GameObject& templateItem, int count) {
@@ -94,7 +95,7 @@ void ScrollIntCtrlBase::place(int index, engine::GameObject& view) {
   }
   // A tap on a side item brings it to the centre.
   auto& taps = view.getComponent<engine::PointerEvents>() ? *view.getComponent<engine::PointerEvents>()
-                                                           : view.addComponent<engine::PointerEvents>();
+                                                          : view.addComponent<engine::PointerEvents>();
   engine::Handle<ScrollIntCtrlBase> self(this);
   taps.onClick = [self, index](const engine::PointerEvent&) {
     ScrollIntCtrlBase* s = self.get();
@@ -128,9 +129,10 @@ void ScrollIntCtrlBase::UpdateSize() {
       }
       continue;
     }
-    const float factor = data.normalize_range > 0
-                             ? std::clamp(std::fabs(data.normalize - lastscrollpos) / data.normalize_range, 0.0f, 1.0f)
-                             : 0.0f;
+    const float factor =
+        data.normalize_range > 0
+            ? std::clamp(std::fabs(data.normalize - lastscrollpos) / data.normalize_range, 0.0f, 1.0f)
+            : 0.0f;
     data.scale = factor;
     const float scalex = data.maxScale - factor * (data.maxScale - data.minScale);
     if (scalex != data.scalex || view->transform().localScale().x != scalex) {
@@ -192,9 +194,9 @@ void ScrollIntCtrlBase::trySnap() {
         s->UpdateSize();
       }
     };
-    seq_ = engine::tweenSequence();
-    seq_.append(engine::doLocalMoveX(*child, d > 0 ? -BOUNCE : BOUNCE, BOUNCE_DURATION).onUpdate(rescale))
-        .append(engine::doLocalMoveX(*child, 0, BOUNCE_DURATION).onUpdate(rescale));
+    seq_ = engine::tweens().sequence();
+    seq_.append(engine::tweens().doLocalMoveX(*child, d > 0 ? -BOUNCE : BOUNCE, BOUNCE_DURATION).onUpdate(rescale))
+        .append(engine::tweens().doLocalMoveX(*child, 0, BOUNCE_DURATION).onUpdate(rescale));
     seq_.setLink(gameObject());
   }
   if (OnScrollEndObject) OnScrollEndObject(mCurrentIndex, *centred);
@@ -221,8 +223,8 @@ void ScrollIntCtrlBase::GotoInt(int index, bool playAnimation) {
   const float end = normalizeOf(index);
   engine::Handle<ScrollIntCtrlBase> self(this);
   auto progress = std::make_shared<float>(0.0f);
-  seq_ = engine::tweenSequence();
-  seq_.append(engine::tweenFloat([progress] { return *progress; },
+  seq_ = engine::tweens().sequence();
+  seq_.append(engine::tweens().tweenFloat([progress] { return *progress; },
                                  [self, progress, start, end](float f) {
                                    *progress = f;
                                    if (ScrollIntCtrlBase* s = self.get()) {

@@ -99,7 +99,8 @@ int ScrollRectBase::choosePage(float position, float stepSpeed, int fromPage) co
   int page = fromPage;
   if (std::fabs(stepSpeed) < SpeedCritical) {
     // The page whose resting position lies nearest.
-    int candidate = Whole_Count <= 1 ? 0 : static_cast<int>(std::lround(position * static_cast<float>(Whole_Count - 1)));
+    int candidate =
+        Whole_Count <= 1 ? 0 : static_cast<int>(std::lround(position * static_cast<float>(Whole_Count - 1)));
     candidate = std::clamp(candidate, 0, Whole_Count - 1);
     if (mLocks.empty())
       page = candidate;

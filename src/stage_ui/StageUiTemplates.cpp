@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/assets/ResourceLoader.h"
+#include "shell/popups/CanvasGlobal.h"
 #include "stage_ui/CFxIcon.h"
 #include "stage_ui/ChapterIntro.h"
 #include "stage_ui/PopupBuyHint.h"
@@ -19,10 +20,15 @@
 
 namespace {
 
+// The global canvas opens these popups by id; the ids must stay their class names.
+static_assert(PopupVictory::CLASS_NAME == CanvasGlobal::POPUP_VICTORY);
+static_assert(PopupFailure::CLASS_NAME == CanvasGlobal::POPUP_FAILURE);
+static_assert(PopupPause::CLASS_NAME == CanvasGlobal::POPUP_PAUSE);
+
 constexpr float kFlyingIconSide = 86;
 
 std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
-  auto icon = [](const char* name, engine::Icon picture) -> engine::Resources::Builder {
+  auto icon = [](const char* name, Icon picture) -> engine::Resources::Builder {
     return [name, picture] { return CFxIcon::buildTemplate(name, picture, kFlyingIconSide); };
   };
   return {
@@ -32,9 +38,9 @@ std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
       {ResourceLoader::getPathPopup<PopupBuyHint>(), &PopupBuyHint::buildTemplate},
       {std::string(ResourceLoader::PATH_CHAPTER_INTRO), &ChapterIntro::buildTemplate},
       {std::string(ResourceLoader::PATH_SWIPE_TUTORIAL), &SwipeTutorial::buildTemplate},
-      {std::string(UIGoldDirector::PATH_FX_ICON), icon("FxIconGold", engine::Icon::Coin)},
-      {std::string(UIDiamondDirector::PATH_FX_ICON), icon("FxIconDiamond", engine::Icon::Diamond)},
-      {std::string(UIHintDirector::PATH_FX_ICON), icon("FxIconHint", engine::Icon::HintBulb)},
+      {std::string(UIGoldDirector::PATH_FX_ICON), icon("FxIconGold", Icon::Coin)},
+      {std::string(UIDiamondDirector::PATH_FX_ICON), icon("FxIconDiamond", Icon::Diamond)},
+      {std::string(UIHintDirector::PATH_FX_ICON), icon("FxIconHint", Icon::HintBulb)},
   };
 }
 
@@ -42,8 +48,4 @@ std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
 
 void StageUiTemplates::registerWith(engine::Resources& resources) {
   for (auto& [path, builder] : templates()) resources.registerBuilder(path, builder);
-}
-
-void StageUiTemplates::registerDefaults() {
-  for (auto& [path, builder] : templates()) engine::Resources::registerDefaultBuilder(path, builder);
 }

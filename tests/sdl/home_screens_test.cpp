@@ -2,8 +2,8 @@
 // on a locked chapter, the chapter rewards with a locked, a claimable and a claimed bundle, and the
 // cover of a scene change. Every screen is written as a picture (kept in $HOME_SHOTS when it is
 // set, so that a person can look at them) and checked where its main parts must be.
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +20,9 @@
 #include "home/PopupProgressionReward.h"
 #include "progress/GameProgress.h"
 #include "progress/ProgressionRewardHelper.h"
-#include "support/TestPaths.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/CanvasGlobal.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ class HomeScreens : public GameWindowTest {
   HomeScreens() : GameWindowTest("HOME_SHOTS", "home") {}
 
   // The window over the real assets with a fresh store, in `scene`; `setUp` runs before it loads.
-  bool open(std::string_view scene, const std::function<void()>& setUp = [] {}) {
+  bool open(
+      std::string_view scene, const std::function<void()>& setUp = [] {}) {
     engine::setLogQuiet(true);
     BackPressHandler::listeners().clear();
     engine::WorldConfig config;
@@ -63,7 +64,8 @@ class HomeScreens : public GameWindowTest {
   }
   engine::Color pixelAt(engine::Vec2 design) const {
     const float scale = static_cast<float>(image.width) / kDesignWidth;
-    return image.at(static_cast<int>(design.x * scale), image.height - 1 - static_cast<int>(design.y * scale));
+    return image.at(static_cast<int>(design.x * scale),
+                    image.height - 1 - static_cast<int>(design.y * scale));
   }
   // True when more than one picture in a hundred of its pixels differ clearly between `a` and `b`.
   static bool differs(const engine::Image& a, const engine::Image& b) {
@@ -130,7 +132,8 @@ TEST_F(HomeScreens, TheChapterListOnALockedChapterAndTheRewardsInEachForm) {
   PopupProgressionReward* rewards = HomePopups::showPopupProgressionReward();
   ASSERT_NE(rewards, nullptr);
   frames(40);
-  const std::vector<std::pair<int, const char*>> forms = {{1, "rewards_claimable"}, {0, "rewards_claimed"}, {5, "rewards_locked"}};
+  const std::vector<std::pair<int, const char*>> forms = {
+      {1, "rewards_claimable"}, {0, "rewards_claimed"}, {5, "rewards_locked"}};
   std::vector<engine::Image> seen;
   for (const auto& [index, name] : forms) {
     rewards->scrollRect->GotoInt(index, false);

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "stage/board/BoardChecks.h"
-#include "stage/board/BoardText.h"
+#include "board/BoardChecks.h"
+#include "board/BoardText.h"
 
 namespace {
 constexpr BoardData::Direction kDirections[] = {BoardData::Direction::Up, BoardData::Direction::Right,
@@ -99,6 +99,30 @@ LevelBoard::LevelBoard(const BoardData& data) : data_(data), width_(data.width),
     levers_.push_back(lever);
     cells_[static_cast<std::size_t>(lever.cell)].lever = static_cast<int>(i);
   }
+}
+
+LevelBoard LevelBoard::without(const Inert& inert) const {
+  LevelBoard copy = *this;
+  const auto at = static_cast<std::size_t>(inert.index);
+  switch (inert.kind) {
+    case Inert::Kind::Trapdoor:
+      copy.trapdoors_.at(at).stuck = true;
+      break;
+    case Inert::Kind::Block:
+      copy.blocks_.at(at).stuck = true;
+      break;
+    case Inert::Kind::Pickup:
+      copy.weapons_.at(at).removed = true;
+      break;
+    case Inert::Kind::Bow:
+      copy.bowLocked_ = true;
+      for (Weapon& w : copy.weapons_) w.bow = false;
+      break;
+    case Inert::Kind::Switch:
+      copy.switchLocked_ = true;
+      break;
+  }
+  return copy;
 }
 
 int LevelBoard::cellOf(BoardCell cell) const {

@@ -9,24 +9,13 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/Dialog.h"
 #include "shell/popups/DialogTemplates.h"
 #include "shell/util/NumberFormat.h"
-#include "stage_ui/PopupBuyHint.h"
-#include "stage_ui/PopupFailure.h"
-#include "stage_ui/PopupPause.h"
-#include "stage_ui/PopupVictory.h"
-#include "stage_ui/StageUiTemplates.h"
 
 namespace {
-
-// Every world made from now on finds the popup templates under "Popups/<id>".
-[[maybe_unused]] const bool kTemplatesRegistered = [] {
-  DialogTemplates::registerDefaults();
-  StageUiTemplates::registerDefaults();
-  return true;
-}();
 
 engine::Handle<CanvasGlobal>& canvasSlot() {
   static engine::Handle<CanvasGlobal> slot;
@@ -54,7 +43,8 @@ Toast& makeToast(engine::Transform& parent, std::string name, engine::Vec2 posit
   float textWidth = size.x - 80;
   if (withCoin) {
     const float coin = size.y * 0.8f;
-    engine::WidgetKit::icon(go.transform(), "icon", engine::Icon::Coin, {{0, 0.5f}, {30, 0}, {coin, coin}});
+    engine::WidgetKit::icon(go.transform(), "icon", iconSprite(Icon::Coin),
+                            {{0, 0.5f}, {30, 0}, {coin, coin}});
     textX = coin * 0.5f;
     textWidth -= coin;
   }
@@ -123,13 +113,11 @@ engine::GameObject* CanvasGlobal::cachedOrNew(std::string_view id, engine::Trans
   return &go;
 }
 
-void CanvasGlobal::showPopupVictory() { openPopupInternal<PopupVictory>(); }
+void CanvasGlobal::showPopupVictory() { openPopupInternal<Popup>(POPUP_VICTORY); }
 
-void CanvasGlobal::showPopupFailure() { openPopupInternal<PopupFailure>(); }
+void CanvasGlobal::showPopupFailure() { openPopupInternal<Popup>(POPUP_FAILURE); }
 
-void CanvasGlobal::showPopupPause() { openPopupInternal<PopupPause>(); }
-
-PopupBuyHint* CanvasGlobal::showPopupBuyHint() { return openPopupInternal<PopupBuyHint>(); }
+void CanvasGlobal::showPopupPause() { openPopupInternal<Popup>(POPUP_PAUSE); }
 
 std::shared_ptr<DialogListener> CanvasGlobal::showDialogOneButton(const std::string& title,
                                                                   const std::string& content,
@@ -163,6 +151,8 @@ CanvasGlobal& CanvasGlobal::create(engine::World& world) {
   if (instance) return *instance;
   engine::Canvas& canvas =
       engine::UiFactory::createCanvas(world, "CanvasGlobal", SORTING_ORDER, engine::CanvasMode::Screen);
+  // The dialogs are the shell's own popups; the other rooms register theirs with the world.
+  DialogTemplates::registerWith(world.resources());
   engine::GameObject& root = canvas.gameObject();
   root.setActive(false);
   auto& global = root.addComponent<CanvasGlobal>();
@@ -187,7 +177,8 @@ CanvasGlobal& CanvasGlobal::create(engine::World& world) {
   engine::TextStyle name = engine::UiSkin::caption(56);
   name.color = engine::Color(1, 1, 1, 0.55f);
   name.outlineColor = engine::Color::clear();
-  engine::WidgetKit::label(cover.transform(), "textName", "Slidebound", name, {{0.5f, 0}, {0, 120}, {700, 90}});
+  engine::WidgetKit::label(cover.transform(), "textName", "Slidebound", name,
+                           {{0.5f, 0}, {0, 120}, {700, 90}});
   global.groupSceneTransition.reset(&cover.addComponent<engine::CanvasGroup>());
   root.setActive(true);
   return *instance;

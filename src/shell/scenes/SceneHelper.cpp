@@ -65,7 +65,8 @@ bool SceneHelper::performSceneTransition(std::string_view scene, float fadeInDur
     engine::World::current().scenes().loadScene(std::string(scene));
     return true;
   }
-  running() = canvas->startSequence(transition(canvas->groupSceneTransition, std::string(scene), fadeInDuration,
-                                               stayDuration, fadeOutDuration, std::move(onSwitch)));
+  running() =
+      canvas->startSequence(transition(canvas->groupSceneTransition, std::string(scene), fadeInDuration,
+                                       stayDuration, fadeOutDuration, std::move(onSwitch)));
   return true;
 }

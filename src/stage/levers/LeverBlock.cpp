@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "board/Constant.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
-#include "stage/board/Constant.h"
+#include "engine/tween/TweenManager.h"
 
 void LeverBlock::remapReferences(const engine::ReferenceMap& map) {
   LeverTarget::remapReferences(map);
@@ -13,7 +13,10 @@ void LeverBlock::remapReferences(const engine::ReferenceMap& map) {
 
 void LeverBlock::openPlane() {
   engine::Handle<engine::Collider> collider = blockCollider;
-  engine::doMoveY(transform(), SUNK_Y, SINK_DURATION).setEase(engine::Ease::Linear).onComplete([collider] {
-    if (collider) collider->gameObject().setTag(std::string(Constant::UNTAGGED));
-  });
+  engine::tweens()
+      .doMoveY(transform(), SUNK_Y, SINK_DURATION)
+      .setEase(engine::Ease::Linear)
+      .onComplete([collider] {
+        if (collider) collider->gameObject().setTag(std::string(Constant::UNTAGGED));
+      });
 }

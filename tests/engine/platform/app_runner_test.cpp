@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppRunner.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/NullPlatform.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

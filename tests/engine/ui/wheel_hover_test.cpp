@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "UiWorld.h"
 #include "engine/platform/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/ScrollView.h"
-#include "UiWorld.h"
 
 using namespace engine;
 using namespace engine::uitest;
@@ -49,7 +49,8 @@ TEST(UiWheel, ATurnScrollsTheViewUnderThePointerAndStopsAtItsEnds) {
     Vec2 moved;  // content movement per turn
   };
   // A vertical list scrolls down the content for a turn towards the user; a row sideways.
-  for (const Case& c : std::vector<Case>{{false, -1, {0, 120}}, {false, -3, {0, 360}}, {true, -1, {-120, 0}}}) {
+  for (const Case& c :
+       std::vector<Case>{{false, -1, {0, 120}}, {false, -3, {0, 360}}, {true, -1, {-120, 0}}}) {
     WheelFixture f(c.horizontal, !c.horizontal);
     const Vec2 before = f.content.anchoredPosition();
     f.wheel({540, 960}, c.notches);

@@ -3,11 +3,11 @@
 // while the game runs shows unlocked at the next opening.
 #include <gtest/gtest.h>
 
+#include "HomeSupport.h"
+#include "engine/prefs/Prefs.h"
 #include "home/HomePopups.h"
 #include "home/PageViewWorld.h"
 #include "home/PopupListChapter.h"
-#include "HomeSupport.h"
-#include "engine/prefs/Prefs.h"
 #include "progress/GameProgress.h"
 
 namespace {
@@ -135,7 +135,8 @@ TEST_F(ChapterListTest, AFlingSnapsToTheNearestItemWithABounce) {
   home.world->stepSeconds(3);
   const int index = carousel.mCurrentIndex;
   EXPECT_GT(index, 0) << "the fling moved the list on";
-  EXPECT_NEAR(carousel.horizontalNormalizedPosition(), static_cast<float>(index) / 6.0f, 1e-3f) << "it rests on an item";
+  EXPECT_NEAR(carousel.horizontalNormalizedPosition(), static_cast<float>(index) / 6.0f, 1e-3f)
+      << "it rests on an item";
   EXPECT_NEAR(carousel.mScrollChild->localPosition().x, 0.0f, 0.01f) << "the bounce has settled";
   EXPECT_EQ(list.selectingChapter, index + 1);
   EXPECT_NEAR(list.groupTitle->localScale().x, 1.0f, 1e-3f) << "the title is back";

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "HomeSupport.h"
 #include "engine/prefs/Prefs.h"
 #include "home/PageViewSetting.h"
 #include "home/PageViewWorld.h"
 #include "home/PopupProgressionReward.h"
-#include "HomeSupport.h"
 #include "progress/GameProgress.h"
 #include "progress/ProgressionRewardHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
@@ -23,7 +23,7 @@
 #include "shell/sound/GameSetting.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupPause.h"
@@ -70,11 +70,12 @@ class JourneyTest : public ::testing::Test {
       const bool bow = step.action == BoardData::HintAction::AttackBow;
       const bool sword = step.action == BoardData::HintAction::AttackSword;
       for (std::size_t k = 0; k < gm().listWeapons().size(); ++k)
-        if ((bow && gm().currentWeapon() != WeaponType::Bow) || (sword && gm().currentWeapon() != WeaponType::Sword))
+        if ((bow && gm().currentWeapon() != WeaponType::Bow) ||
+            (sword && gm().currentWeapon() != WeaponType::Sword))
           tap(*home.world, IngameUI::instance->buttonWeapon);
       swipe(step.forward);
-      ASSERT_TRUE(home.stepUntil(
-          [] { return Hero::instance->heroState == HeroState::Idle || !gm().isPlaying(); }, 6))
+      ASSERT_TRUE(
+          home.stepUntil([] { return Hero::instance->heroState == HeroState::Idle || !gm().isPlaying(); }, 6))
           << "step " << i + 1;
       home.world->stepSeconds(1.1f);
     }
@@ -86,10 +87,12 @@ class JourneyTest : public ::testing::Test {
     const std::int32_t stages = GameProgress::getTotalStages(chapter);
     for (std::int32_t stage = 1; stage <= stages; ++stage) {
       const std::int32_t index = chapter * 100 + stage;
-      ASSERT_TRUE(home.stepUntil([&] { return GameManager::instance && gm().chapterStageIndex() == index && gm().isPlaying() &&
-                                          !SceneHelper::isSwitching();
-                                 },
-                                 10))
+      ASSERT_TRUE(home.stepUntil(
+          [&] {
+            return GameManager::instance && gm().chapterStageIndex() == index && gm().isPlaying() &&
+                   !SceneHelper::isSwitching();
+          },
+          10))
           << "stage " << index << " starts";
       playByHint();
       if (HasFatalFailure()) return;
@@ -99,23 +102,27 @@ class JourneyTest : public ::testing::Test {
   }
   void toHomeFromVictory() {
     tap(*home.world, stageuitest::popup<PopupVictory>()->buttonHome);
-    ASSERT_TRUE(home.stepUntil([&] { return home.scene() == HomeScene::NAME && PageViewWorld::instance; }, 4));
+    ASSERT_TRUE(
+        home.stepUntil([&] { return home.scene() == HomeScene::NAME && PageViewWorld::instance; }, 4));
     home.world->stepSeconds(1);
   }
   void startFromLoader() {
     home.load(LoadingScene::NAME);
-    ASSERT_TRUE(home.stepUntil([&] { return home.scene() == HomeScene::NAME && PageViewWorld::instance; }, 3));
+    ASSERT_TRUE(
+        home.stepUntil([&] { return home.scene() == HomeScene::NAME && PageViewWorld::instance; }, 3));
     home.world->stepSeconds(0.7f);
   }
   bool chestBadge() { return worldPage().iconNotiProgressionChest->activeSelf(); }
   bool tabBadge(int page) {
-    return MainUIPanel::instance->scrollBarItems[static_cast<std::size_t>(page)]->iconNotification->activeSelf();
+    return MainUIPanel::instance->scrollBarItems[static_cast<std::size_t>(page)]
+        ->iconNotification->activeSelf();
   }
   // A tap on the slider's track at `share` of its length.
   void tapSlider(engine::Slider& slider, float share) {
     const auto* track = slider.fillRect->parentRect()->parentRect();
     const auto corners = track->worldCorners();
-    const engine::Vec2 at{corners[0].x + (corners[2].x - corners[0].x) * share, (corners[0].y + corners[2].y) * 0.5f};
+    const engine::Vec2 at{corners[0].x + (corners[2].x - corners[0].x) * share,
+                          (corners[0].y + corners[2].y) * 0.5f};
     stageuitest::tapAt(*home.world, at);
   }
 
@@ -128,7 +135,8 @@ TEST_F(JourneyTest, FromTheLoaderThroughChapterOneToItsRewardAndBackAfterARestar
   if (HasFatalFailure()) return;
   EXPECT_EQ(MainUIPanel::instance->currentPage, MainUIPanel::PAGE_WORLD_INDEX);
   EXPECT_EQ(worldPage().textChapter->text, "Chapter 1");
-  EXPECT_NE(worldPage().textTotalStages->text.find(">5<"), std::string::npos) << worldPage().textTotalStages->text;
+  EXPECT_NE(worldPage().textTotalStages->text.find(">5<"), std::string::npos)
+      << worldPage().textTotalStages->text;
   EXPECT_NE(worldPage().textReachChapterIndex->text.find(">1-1<"), std::string::npos);
   EXPECT_FALSE(chestBadge());
   EXPECT_FALSE(tabBadge(1));
@@ -180,7 +188,8 @@ TEST_F(JourneyTest, FromTheLoaderThroughChapterOneToItsRewardAndBackAfterARestar
   startFromLoader();
   if (HasFatalFailure()) return;
   EXPECT_NEAR(GameSetting::music, music, 1e-4f);
-  EXPECT_NEAR(PageViewSetting::instance->sliderMusic->value(), music, 1e-4f) << "the slider shows the stored volume";
+  EXPECT_NEAR(PageViewSetting::instance->sliderMusic->value(), music, 1e-4f)
+      << "the slider shows the stored volume";
   EXPECT_EQ(GoldHelper::gold(), goldAfter);
   EXPECT_EQ(worldPage().textChapter->text, "Chapter 2");
   EXPECT_TRUE(ProgressionRewardHelper::isClaimedReward(0));
@@ -226,7 +235,8 @@ TEST_F(JourneyTest, GiveUpAndTheFailurePopupsHomeButtonReturnHome) {
   startFromLoader();
   if (HasFatalFailure()) return;
   tap(*home.world, worldPage().buttonPlay);
-  ASSERT_TRUE(home.stepUntil([&] { return GameManager::instance && gm().isPlaying() && !SceneHelper::isSwitching(); }, 5));
+  ASSERT_TRUE(home.stepUntil(
+      [&] { return GameManager::instance && gm().isPlaying() && !SceneHelper::isSwitching(); }, 5));
   tap(*home.world, IngameUI::instance->buttonPause);
   ASSERT_TRUE(isOpen(PopupPause::CLASS_NAME));
   home.world->stepSeconds(0.6f);
@@ -237,7 +247,8 @@ TEST_F(JourneyTest, GiveUpAndTheFailurePopupsHomeButtonReturnHome) {
 
   home.world->stepSeconds(1);
   tap(*home.world, worldPage().buttonPlay);
-  ASSERT_TRUE(home.stepUntil([&] { return GameManager::instance && gm().isPlaying() && !SceneHelper::isSwitching(); }, 5));
+  ASSERT_TRUE(home.stepUntil(
+      [&] { return GameManager::instance && gm().isPlaying() && !SceneHelper::isSwitching(); }, 5));
   ASSERT_TRUE(home.stepUntil([] { return isOpen(PopupFailure::CLASS_NAME); }, 70)) << "lost on time";
   home.world->stepSeconds(1);
   tap(*home.world, stageuitest::popup<PopupFailure>()->buttonHome);

@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
+#include "HomeSupport.h"
 #include "engine/core/Input.h"
 #include "home/PageViewWorld.h"
-#include "HomeSupport.h"
 #include "shell/events/PageScrollBarNotificationEvent.h"
 #include "shell/popups/Dialog.h"
 #include "shell/popups/DialogTemplates.h"
@@ -24,7 +24,9 @@ class PagerTest : public ::testing::Test {
   }
   std::array<float, 4> tabXs() {
     std::array<float, 4> xs{};
-    for (int i = 0; i < 4; ++i) xs[static_cast<std::size_t>(i)] = panel().scrollBarItems[static_cast<std::size_t>(i)]->rect->anchoredPosition().x;
+    for (int i = 0; i < 4; ++i)
+      xs[static_cast<std::size_t>(i)] =
+          panel().scrollBarItems[static_cast<std::size_t>(i)]->rect->anchoredPosition().x;
     return xs;
   }
   bool pageActive(int i) { return panel().pageViews[static_cast<std::size_t>(i)]->gameObject().activeSelf(); }
@@ -60,9 +62,9 @@ struct PageChoice {
 
 TEST_F(PagerTest, ADragEndsOnTheNearestPageOrFlicksOnePage) {
   const std::vector<PageChoice> cases = {
-      {0.10f, 0, 1, 0},   {0.20f, 0, 0, 1},   {0.30f, 0, 0, 1},    {0.49f, 0, 1, 1},   {0.51f, 0, 1, 2},
-      {0.74f, 0, 2, 2},   {0.76f, 0, 2, 2},   {0.90f, 0, 2, 3},    {0.50f, 19.9f, 3, 2}, {0.40f, -20, 1, 2},
-      {0.30f, 20, 1, 0},  {1.00f, -40, 3, 3}, {0.00f, 40, 0, 0},   {0.60f, -25, 2, 3},
+      {0.10f, 0, 1, 0},  {0.20f, 0, 0, 1},   {0.30f, 0, 0, 1},  {0.49f, 0, 1, 1},     {0.51f, 0, 1, 2},
+      {0.74f, 0, 2, 2},  {0.76f, 0, 2, 2},   {0.90f, 0, 2, 3},  {0.50f, 19.9f, 3, 2}, {0.40f, -20, 1, 2},
+      {0.30f, 20, 1, 0}, {1.00f, -40, 3, 3}, {0.00f, 40, 0, 0}, {0.60f, -25, 2, 3},
   };
   ScrollRectBase& pager = *panel().scrollView;
   for (const PageChoice& c : cases)
@@ -103,8 +105,10 @@ TEST_F(PagerTest, TabsStandWhereEachSwitchPutsThem) {
     std::array<float, 4> xs;
   };
   EXPECT_EQ(tabXs(), (std::array<float, 4>{-432, -108, 216, 432})) << "the first layout";
-  const std::vector<Step> steps = {
-      {3, {-432, -216, 0, 324}}, {0, {-324, 0, 216, 432}}, {2, {-432, -216, 108, 432}}, {1, {-432, -108, 216, 432}}};
+  const std::vector<Step> steps = {{3, {-432, -216, 0, 324}},
+                                   {0, {-324, 0, 216, 432}},
+                                   {2, {-432, -216, 108, 432}},
+                                   {1, {-432, -108, 216, 432}}};
   for (const Step& s : steps) {
     panel().goToPage(s.page);
     home.world->stepSeconds(1.5f);
@@ -139,7 +143,8 @@ TEST_F(PagerTest, TheCurrentTabDoesNothingAndAQuickReturnKeepsThePage) {
 TEST_F(PagerTest, ABadgeEventReachesOnlyItsPagesTab) {
   PageScrollBarNotificationEvent::trigger(2, true);
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(panel().scrollBarItems[static_cast<std::size_t>(i)]->iconNotification->activeSelf(), i == 2) << i;
+    EXPECT_EQ(panel().scrollBarItems[static_cast<std::size_t>(i)]->iconNotification->activeSelf(), i == 2)
+        << i;
   PageScrollBarNotificationEvent::trigger(2, false);
   EXPECT_FALSE(panel().scrollBarItems[2]->iconNotification->activeSelf());
 }
@@ -150,8 +155,13 @@ TEST_F(PagerTest, KeysSwitchPagesAndTheBackKeyGoesHomeThenAsksToQuit) {
     Key key;
     int page;
   };
-  for (const Press& p : std::vector<Press>{{Key::Right, 2}, {Key::Num4, 3}, {Key::Right, 3}, {Key::Left, 2},
-                                           {Key::Num1, 0}, {Key::Left, 0}, {Key::Num2, 1}}) {
+  for (const Press& p : std::vector<Press>{{Key::Right, 2},
+                                           {Key::Num4, 3},
+                                           {Key::Right, 3},
+                                           {Key::Left, 2},
+                                           {Key::Num1, 0},
+                                           {Key::Left, 0},
+                                           {Key::Num2, 1}}) {
     stageuitest::pressKey(*home.world, p.key);
     EXPECT_EQ(panel().currentPage, p.page);
   }
@@ -182,7 +192,8 @@ TEST(PagerScale, TheFlickThresholdIsInCanvasUnitsOnEveryWindow) {
     float pixels;  // the last drag step, in screen pixels
     float canvasUnits;
   };
-  for (const Case& c : std::vector<Case>{{{540, 960}, 15, 30}, {{1080, 1920}, 15, 15}, {{1080, 1920}, 30, 30}}) {
+  for (const Case& c :
+       std::vector<Case>{{{540, 960}, 15, 30}, {{1080, 1920}, 15, 15}, {{1080, 1920}, 30, 30}}) {
     hometest::HomeWorld home;
     home.world->setScreenSize(c.screen);
     home.load(HomeScene::NAME);

@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "HomeSupport.h"
 #include "engine/prefs/Prefs.h"
 #include "home/HomePopups.h"
 #include "home/PageViewWorld.h"
 #include "home/PopupProgressionReward.h"
-#include "HomeSupport.h"
 #include "progress/GameProgress.h"
 #include "progress/ProgressionRewardHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
@@ -55,7 +55,9 @@ class RewardsTest : public ::testing::Test {
     popup.Close();
     home.world->stepSeconds(1);
   }
-  static bool shown(const engine::Handle<engine::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
+  static bool shown(const engine::Handle<engine::Button>& b) {
+    return b && b->gameObject().activeInHierarchy();
+  }
   static int slotsShown(PopupProgressionReward& p) {
     int n = 0;
     for (auto& slot : p.rewardItems) n += slot->gameObject().activeSelf() ? 1 : 0;

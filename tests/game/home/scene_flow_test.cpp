@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "HomeSupport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "home/LoadingScene.h"
 #include "home/PageViewWorld.h"
-#include "HomeSupport.h"
 #include "progress/GameProgress.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/popups/DialogTemplates.h"
@@ -40,7 +40,8 @@ class SceneFlowTest : public ::testing::Test {
       w.createObject("New thing");
       log.push_back("built New");
     });
-    world.scenes().addUnloadedListener([this](const std::string& name) { log.push_back("unloaded " + name); });
+    world.scenes().addUnloadedListener(
+        [this](const std::string& name) { log.push_back("unloaded " + name); });
     CanvasGlobal::create(world);
     world.scenes().loadScene("Old");
     log.clear();
@@ -65,7 +66,8 @@ TEST_F(SceneFlowTest, TheCoverFadesInStaysAndFadesOutAroundTheLoad) {
     float fadeIn, stay, fadeOut;
   };
   for (const Case& c : std::vector<Case>{{0.5f, 0.5f, 0.3f}, {0.5f, 1.5f, 0.5f}, {0.2f, 0.1f, 0.0f}}) {
-    SCOPED_TRACE(std::to_string(c.fadeIn) + " / " + std::to_string(c.stay) + " / " + std::to_string(c.fadeOut));
+    SCOPED_TRACE(std::to_string(c.fadeIn) + " / " + std::to_string(c.stay) + " / " +
+                 std::to_string(c.fadeOut));
     world.scenes().loadScene("Old");
     ASSERT_TRUE(SceneHelper::performSceneTransition("New", c.fadeIn, c.stay, c.fadeOut, nullptr));
     world.stepSeconds(c.fadeIn + c.stay - 0.05f);
@@ -132,7 +134,8 @@ TEST_F(LoaderTest, AComingSoonChapterNeverStartsAStage) {
   EXPECT_TRUE(stageuitest::isOpen(DialogTemplates::ONE_BUTTON)) << "and says the chapter is coming soon";
 
   home.load(GameScene::NAME);
-  ASSERT_TRUE(home.stepUntil([&] { return home.scene() == HomeScene::NAME; }, 1)) << "a start in the game goes home";
+  ASSERT_TRUE(home.stepUntil([&] { return home.scene() == HomeScene::NAME; }, 1))
+      << "a start in the game goes home";
   EXPECT_EQ(GameManager::instance, nullptr);
 }
 

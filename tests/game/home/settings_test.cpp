@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "HomeSupport.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/UrlOpener.h"
 #include "home/PageViewSetting.h"
-#include "HomeSupport.h"
 #include "shell/events/EventListener.h"
 #include "shell/events/EventManager.h"
 #include "shell/events/UpdateAudioVolumeEvent.h"
@@ -81,7 +81,8 @@ TEST_F(SettingsTest, KeysMoveTheFocusMarkAndTheFocusedSliderInSteps) {
   stageuitest::pressKey(*home.world, Key::Left);
   stageuitest::pressKey(*home.world, Key::Left);
   EXPECT_NEAR(GameSetting::music, 0.3f, 1e-4f);
-  EXPECT_EQ(MainUIPanel::instance->currentPage, MainUIPanel::PAGE_SETTINGS_INDEX) << "the slider took the keys";
+  EXPECT_EQ(MainUIPanel::instance->currentPage, MainUIPanel::PAGE_SETTINGS_INDEX)
+      << "the slider took the keys";
   stageuitest::pressKey(*home.world, Key::Up);
   stageuitest::pressKey(*home.world, Key::Up);
   stageuitest::pressKey(*home.world, Key::Up);
