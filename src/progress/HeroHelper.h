@@ -37,7 +37,8 @@ class HeroHelper {
   static void setSelected(std::string_view id);
   /// The cards collected for a hero.
   static std::int32_t getCollectedCards(std::string_view id);
-  /// Adds `amount` cards to a hero's count; stored but not flushed (the caller flushes once).
+  /// Adds `amount` cards to a hero's count, held at the 32-bit limits; stored but not flushed (the
+  /// caller flushes once).
   static void updateCollectedCards(std::string_view id, std::int32_t amount);
   /// Marks a hero as bought, stores and flushes.
   static void setUnlocked(std::string_view id);
