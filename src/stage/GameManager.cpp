@@ -80,6 +80,8 @@ void GameManager::awake() {
   if (setupStageMap()) {
     setupTimer();
     startGame();
+  } else {
+    refuseBoard();
   }
   testLevel = false;
   checkSwipeTutorial();
@@ -183,6 +185,16 @@ engine::Sequence GameManager::startGameSequence() {
 
 // --- outcome ---
 
+void GameManager::refuseBoard() {
+  // Nothing can be played without a board: the stage ends here, and the failure popup offers the
+  // ways on (restart the chapter, go home) instead of leaving a run with no working button.
+  outcomeDecided_ = true;
+  stopCountdown();
+  stopSequence(startGame_);
+  gameState_ = GameState::Failed;
+  if (CanvasGlobal* canvas = CanvasGlobal::instance) canvas->showPopupFailure();
+}
+
 void GameManager::onLevelFail(float delayToShowPopup) {
   if (outcomeDecided_) {
     engine::logLine("GameManager: stage " + std::to_string(chapterStageIndex_) +
@@ -269,7 +281,13 @@ void GameManager::goToNextStage() {
   auto arrive = [this] {
     // The next board begins a new stage, with its own outcome.
     outcomeDecided_ = false;
-    if (!setupStageMap()) return;
+    if (!setupStageMap()) {
+      // The message is on the display; the camera comes back from its pan so the run is not left
+      // looking at nothing.
+      if (engine::Transform* container = cameraContainer.get()) Corvel::TransformX::setPositionX(*container, 0);
+      refuseBoard();
+      return;
+    }
     auto play = [this] {
       setupTimer();
       startGame();
@@ -323,6 +341,8 @@ void GameManager::restartStage() {
   if (setupStageMap()) {
     setupTimer();
     startGame();
+  } else {
+    refuseBoard();
   }
 }
 
