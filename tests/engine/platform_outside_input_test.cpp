@@ -18,6 +18,7 @@
 #include "engine/core/TextFile.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/InputScript.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/WindowStateStore.h"
 
 namespace engine {
@@ -224,6 +225,26 @@ TEST(WindowStateFile, ALinkToADeviceIsRefusedWithoutReadingIt) {
   EXPECT_FALSE(WindowStateStore(path).load());
   ASSERT_EQ(logged().size(), 1u);
   EXPECT_NE(logged()[0].find(path + ": is a character device"), std::string::npos) << logged()[0];
+}
+
+// --- window sizes ---
+
+TEST(WindowFit, ASizeLargerThanTheLimitKeepsItsShapeAndFills) {
+  struct Row {
+    int w, h, maxW, maxH, wantW, wantH;
+  };
+  const Row rows[] = {
+      {540, 960, 1080, 1920, 540, 960},      {1080, 1920, 1080, 1920, 1080, 1920},
+      {16384, 16384, 1080, 1920, 1080, 1080}, {2160, 3840, 1080, 1920, 1080, 1920},
+      {4000, 1000, 1920, 1080, 1920, 480},    {100, 16384, 1920, 1080, 6, 1080},
+      {16384, 100, 1000, 1000, 1000, 6},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));
+    const PixelRect fit = fitWindowSize(r.w, r.h, r.maxW, r.maxH);
+    EXPECT_EQ(fit.w, r.wantW);
+    EXPECT_EQ(fit.h, r.wantH);
+  }
 }
 
 // --- the command line ---
