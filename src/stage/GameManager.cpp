@@ -2,6 +2,7 @@
 #include "stage/GameScene.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/StoredRead.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hints/HintController.h"
@@ -394,7 +396,13 @@ void GameManager::updateNumEnemies(std::int32_t amount) { numEnemies_ += amount;
 // --- swipe tutorial ---
 
 void GameManager::checkSwipeTutorial() {
-  if (chapterStageIndex_ != kTutorialStage || engine::Prefs::GetInt(KEY_SWIPE_TUTORIAL, 0) != 0) return;
+  if (chapterStageIndex_ != kTutorialStage) return;
+  // Only the game writes this mark (1); a value of another kind reads as not shown yet, any other
+  // number as shown.
+  const int shown = engine::readStoredInt(KEY_SWIPE_TUTORIAL, {0, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max(), "0 or 1",
+                                                              [](int mark) { return mark == 0 ? 0 : 1; }});
+  if (shown != 0) return;
   // Tied to the controller: leaving the scene within the second leaves the key unset, and the
   // tutorial is shown on the next visit instead of landing in a scene that no longer exists.
   engine::invokeAfter(

@@ -103,7 +103,7 @@ std::string describe(const engine::PrefValue& v) {
 struct StartRow {
   const char* key;
   engine::PrefValue stored;
-  std::string expected;  // the value the game holds after start-up, as text
+  std::string expected;  // the value the game holds after start-up, as text (empty: none held)
   bool logged;           // a line names the key
 };
 
@@ -168,6 +168,10 @@ TEST(StoredValuesAtStartUp, EachKeyFallsBackToItsNearestSoundValueAndKeepsTheFil
       {"sound_fx", fraction(-std::numeric_limits<float>::max()), "0", true},
       {"sound_fx", text("loud"), "1", true},
       {"sound_fx", integer(1), "1", true},
+      // Read when the run starts on stage 1-1; nothing of it is held (empty expected value).
+      {"swipe_tutorial", integer(1), "", false},
+      {"swipe_tutorial", integer(7), "", true},
+      {"swipe_tutorial", text("shown"), "", true},
   };
   for (const StartRow& row : rows) {
     SCOPED_TRACE(std::string(row.key) + " = " + describe(row.stored));
