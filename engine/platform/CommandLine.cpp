@@ -45,7 +45,8 @@ CLI::Option* addWholeNumber(CLI::App& app, TakesTable& table, const std::string&
   const std::string takes =
       name + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max);
   table[name] = takes;
-  return app.add_option(name, text, description + " (" + std::to_string(min) + " to " + std::to_string(max) + ")")
+  return app
+      .add_option(name, text, description + " (" + std::to_string(min) + " to " + std::to_string(max) + ")")
       ->check(CLI::Validator(
           [min, max, takes](std::string& s) {
             long long v = 0;
@@ -74,24 +75,28 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, const std:
   std::string screenshotFrame, frames, seed;
   addWholeNumber(app, takes, "--screenshot-frame", screenshotFrame, 1, kMaxFrames,
                  "Frame the --screenshot is taken after (default: the last of --frames, else 60)");
-  app.add_option("--script", o.scriptPath, "Play an input script")->check(CLI::Validator(
-      [](std::string& s) {
-        return CLI::ExistingFile(s).empty() ? std::string()
-                                            : "--script takes an input script file, and '" + s + "' is none";
-      },
-      "", ""));
+  app.add_option("--script", o.scriptPath, "Play an input script")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            return CLI::ExistingFile(s).empty()
+                       ? std::string()
+                       : "--script takes an input script file, and '" + s + "' is none";
+          },
+          "", ""));
   addWholeNumber(app, takes, "--frames", frames, 1, kMaxFrames, "Quit after this many frames");
   addWholeNumber(app, takes, "--seed", seed, 0, kMaxSeed, "Seed of the random generator");
   std::string window;
-  app.add_option("--window", window, "Window size, e.g. 540x960")->check(CLI::Validator(
-      [](std::string& s) {
-        int w, h;
-        return parseWindowSize(s, w, h) ? std::string()
-                                        : "--window takes WIDTHxHEIGHT with each side a whole number from " +
-                                              std::to_string(kMinWindowSide) + " to " +
-                                              std::to_string(kMaxWindowSide) + ", e.g. 540x960, not '" + s + "'";
-      },
-      "", ""));
+  app.add_option("--window", window, "Window size, e.g. 540x960")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            int w, h;
+            return parseWindowSize(s, w, h)
+                       ? std::string()
+                       : "--window takes WIDTHxHEIGHT with each side a whole number from " +
+                             std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
+                             ", e.g. 540x960, not '" + s + "'";
+          },
+          "", ""));
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
   try {
     app.parse(argc, argv);

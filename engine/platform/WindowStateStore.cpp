@@ -1,8 +1,8 @@
 #include "engine/platform/WindowStateStore.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

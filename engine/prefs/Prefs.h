@@ -101,8 +101,8 @@ class Prefs {
 
   std::string path_;
   PrefMap values_;
-  std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last flush
-  bool clearAll_ = false;                       // deleteAll() since the last flush
+  std::set<std::string, std::less<>> changed_;           // keys set or deleted since the last flush
+  bool clearAll_ = false;                                // deleteAll() since the last flush
   mutable std::set<std::string, std::less<>> reported_;  // keys whose bad value was logged
   std::unique_ptr<PrefsDatabase> database_;
 };

@@ -63,8 +63,8 @@ float readStoredFloat(std::string_view key, float fallback, float min, float max
   std::ostringstream use;
   use << fallback;
   if (!number) {
-    report(key, "is " + std::string(kindName(*stored)) + " (" + shown(*stored) + "), not " + std::string(what) +
-                    "; using " + use.str());
+    report(key, "is " + std::string(kindName(*stored)) + " (" + shown(*stored) + "), not " +
+                    std::string(what) + "; using " + use.str());
     return fallback;
   }
   if (std::isnan(*number)) {
@@ -86,8 +86,8 @@ std::string readStoredString(std::string_view key, const std::string& fallback,
   if (!stored) return fallback;
   const std::string* text = std::get_if<2>(stored);
   if (!text) {
-    report(key, "is " + std::string(kindName(*stored)) + " (" + shown(*stored) + "), not " + std::string(what) +
-                    "; using \"" + fallback + "\"");
+    report(key, "is " + std::string(kindName(*stored)) + " (" + shown(*stored) + "), not " +
+                    std::string(what) + "; using \"" + fallback + "\"");
     return fallback;
   }
   if (accept && !accept(*text)) {

@@ -132,9 +132,9 @@ bool SdlPlatform::open(const WindowSettings& settings) {
     // sees. (The offscreen driver has no display, only a nominal size; the GL limit below holds.)
     const PixelRect fit = fitWindowSize(w, h, usable.w, usable.h);
     if (fit.w != w || fit.h != h) {
-      logLine("window: " + std::to_string(w) + "x" + std::to_string(h) + " is larger than the display's usable " +
-              std::to_string(usable.w) + "x" + std::to_string(usable.h) + "; opening " + std::to_string(fit.w) +
-              "x" + std::to_string(fit.h));
+      logLine("window: " + std::to_string(w) + "x" + std::to_string(h) +
+              " is larger than the display's usable " + std::to_string(usable.w) + "x" +
+              std::to_string(usable.h) + "; opening " + std::to_string(fit.w) + "x" + std::to_string(fit.h));
       w = fit.w;
       h = fit.h;
     }
@@ -196,8 +196,8 @@ void SdlPlatform::fitToGlLimits(int& w, int& h) {
   const int newW = std::max(1, static_cast<int>(static_cast<long long>(w) * fit.w / drawableW));
   const int newH = std::max(1, static_cast<int>(static_cast<long long>(h) * fit.h / drawableH));
   logLine("window: " + std::to_string(drawableW) + "x" + std::to_string(drawableH) +
-          " pixels are more than the GL context can draw (" + std::to_string(maxW) + "x" + std::to_string(maxH) +
-          "); opening " + std::to_string(newW) + "x" + std::to_string(newH));
+          " pixels are more than the GL context can draw (" + std::to_string(maxW) + "x" +
+          std::to_string(maxH) + "); opening " + std::to_string(newW) + "x" + std::to_string(newH));
   SDL_SetWindowSize(m.window, newW, newH);
   w = newW;
   h = newH;

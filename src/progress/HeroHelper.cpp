@@ -66,10 +66,10 @@ bool HeroHelper::isHeroUnlocked(const HeroInfo& heroInfo) {
       return getCollectedCards(heroInfo.id) >= heroInfo.priceValue;
     case HeroPricingStyle::Diamond:
       // Only the 1 that a purchase writes unlocks; any other number is no purchase.
-      return engine::readStoredInt(key(kKeyUnlocked, heroInfo.id),
-                                   {0, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max(), "0 or 1",
-                                    [](int mark) { return mark == 1 ? 1 : 0; }}) == 1;
+      return engine::readStoredInt(
+                 key(kKeyUnlocked, heroInfo.id),
+                 {0, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                  "0 or 1", [](int mark) { return mark == 1 ? 1 : 0; }}) == 1;
     case HeroPricingStyle::Free:
       return true;
   }

@@ -286,7 +286,8 @@ void GameManager::goToNextStage() {
     if (!setupStageMap()) {
       // The message is on the display; the camera comes back from its pan so the run is not left
       // looking at nothing.
-      if (engine::Transform* container = cameraContainer.get()) Corvel::TransformX::setPositionX(*container, 0);
+      if (engine::Transform* container = cameraContainer.get())
+        Corvel::TransformX::setPositionX(*container, 0);
       refuseBoard();
       return;
     }
@@ -399,9 +400,9 @@ void GameManager::checkSwipeTutorial() {
   if (chapterStageIndex_ != kTutorialStage) return;
   // Only the game writes this mark (1); a value of another kind reads as not shown yet, any other
   // number as shown.
-  const int shown = engine::readStoredInt(KEY_SWIPE_TUTORIAL, {0, std::numeric_limits<int>::min(),
-                                                              std::numeric_limits<int>::max(), "0 or 1",
-                                                              [](int mark) { return mark == 0 ? 0 : 1; }});
+  const int shown = engine::readStoredInt(
+      KEY_SWIPE_TUTORIAL, {0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "0 or 1",
+                           [](int mark) { return mark == 0 ? 0 : 1; }});
   if (shown != 0) return;
   // Tied to the controller: leaving the scene within the second leaves the key unset, and the
   // tutorial is shown on the next visit instead of landing in a scene that no longer exists.

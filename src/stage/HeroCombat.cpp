@@ -102,7 +102,8 @@ void Hero::attackBow(Enemy& enemy) {
     }
   };
   auto onArrowHitWall = [self = self_] {
-    if (Hero* hero = self.get(); hero && !hero->gameObject().isDestroyRequested()) hero->onEnemyHitBack(false);
+    if (Hero* hero = self.get(); hero && !hero->gameObject().isDestroyRequested())
+      hero->onEnemyHitBack(false);
   };
   if (heroModel) {
     heroModel->shootArrowToEnemy(enemy.gameObject(), transform().forward(), std::move(onArrowHitEnemy),

@@ -125,8 +125,9 @@ TEST(ReadTextFile, AssetFilesThatAreDevicesOrHugeAreRefusedByTheLoader) {
   EXPECT_NE(resources.lastError("Levels/101").find("101.board: is a character device"), std::string::npos)
       << resources.lastError("Levels/101");
   EXPECT_EQ(resources.load("Levels/102"), nullptr);
-  EXPECT_NE(resources.lastError("Levels/102").find("102.board: is 4194305 bytes, larger than the limit of 4 MiB"),
-            std::string::npos)
+  EXPECT_NE(
+      resources.lastError("Levels/102").find("102.board: is 4194305 bytes, larger than the limit of 4 MiB"),
+      std::string::npos)
       << resources.lastError("Levels/102");
   EXPECT_EQ(loaderCalls, 0);
   EXPECT_NE(resources.load("Levels/103"), nullptr);
@@ -173,7 +174,8 @@ TEST(InputScriptTimes, TheLargestFrameStillOrdersActions) {
   std::string error;
   auto script = InputScript::parse("f1000000000 tap up\nf999999999 tap down\n", "s.txt", error);
   EXPECT_FALSE(script);
-  EXPECT_NE(error.find("s.txt:2: frame f999999999 comes before an earlier action"), std::string::npos) << error;
+  EXPECT_NE(error.find("s.txt:2: frame f999999999 comes before an earlier action"), std::string::npos)
+      << error;
 }
 
 TEST(InputScriptFiles, DevicesAndHugeFilesAreRefusedByName) {
@@ -234,7 +236,7 @@ TEST(WindowFit, ASizeLargerThanTheLimitKeepsItsShapeAndFills) {
     int w, h, maxW, maxH, wantW, wantH;
   };
   const Row rows[] = {
-      {540, 960, 1080, 1920, 540, 960},      {1080, 1920, 1080, 1920, 1080, 1920},
+      {540, 960, 1080, 1920, 540, 960},       {1080, 1920, 1080, 1920, 1080, 1920},
       {16384, 16384, 1080, 1920, 1080, 1080}, {2160, 3840, 1080, 1920, 1080, 1920},
       {4000, 1000, 1920, 1080, 1920, 480},    {100, 16384, 1920, 1080, 6, 1080},
       {16384, 100, 1000, 1000, 1000, 6},
@@ -266,7 +268,8 @@ TEST(CommandLineMessages, EachBadOptionSaysWhatItTakes) {
       {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295"},
       {{"--seed", "x"}, "--seed takes a whole number from 0 to 4294967295, not 'x'"},
       {{"--window", "540"}, "--window takes WIDTHxHEIGHT with each side a whole number from 100 to 16384"},
-      {{"--window", "16385x960"}, "--window takes WIDTHxHEIGHT with each side a whole number from 100 to 16384"},
+      {{"--window", "16385x960"},
+       "--window takes WIDTHxHEIGHT with each side a whole number from 100 to 16384"},
       {{"--script", "/no/such/file"}, "--script takes an input script file, and '/no/such/file' is none"},
   };
   for (const Row& row : rows) {
@@ -275,7 +278,8 @@ TEST(CommandLineMessages, EachBadOptionSaysWhatItTakes) {
     SCOPED_TRACE(args.size() > 2 ? std::string(args[1]) + " " + args[2] : std::string(args[1]));
     LaunchOptions options;
     std::ostringstream out, err;
-    CommandLineResult r = parseCommandLine(static_cast<int>(args.size()), args.data(), "1", options, out, err);
+    CommandLineResult r =
+        parseCommandLine(static_cast<int>(args.size()), args.data(), "1", options, out, err);
     EXPECT_FALSE(r.run);
     EXPECT_NE(r.exitCode, 0);
     EXPECT_EQ(err.str().rfind(row.says, 0), 0u) << err.str();
@@ -284,7 +288,8 @@ TEST(CommandLineMessages, EachBadOptionSaysWhatItTakes) {
 }
 
 TEST(CommandLineMessages, TheLimitsThemselvesAreTaken) {
-  const char* args[] = {"slidebound", "--frames", "1000000", "--seed", "4294967295", "--screenshot-frame", "1"};
+  const char* args[] = {"slidebound", "--frames",           "1000000", "--seed",
+                        "4294967295", "--screenshot-frame", "1"};
   LaunchOptions options;
   std::ostringstream out, err;
   CommandLineResult r = parseCommandLine(7, args, "1", options, out, err);

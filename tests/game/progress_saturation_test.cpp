@@ -31,9 +31,11 @@ struct Wallet {
 const std::vector<Wallet>& wallets() {
   static const std::vector<Wallet> list = {
       {GoldHelper::KEY_GOLDS, GoldHelper::initGolds, GoldHelper::update, GoldHelper::gold},
-      {DiamondHelper::KEY_DIAMONDS, DiamondHelper::initDiamonds, DiamondHelper::update, DiamondHelper::diamonds},
+      {DiamondHelper::KEY_DIAMONDS, DiamondHelper::initDiamonds, DiamondHelper::update,
+       DiamondHelper::diamonds},
       {HintHelper::KEY_HINTS, HintHelper::init, HintHelper::update, HintHelper::hints},
-      {ChestKeyHelper::KEY_GOLDEN, ChestKeyHelper::init, ChestKeyHelper::updateGoldenKey, ChestKeyHelper::gKeys},
+      {ChestKeyHelper::KEY_GOLDEN, ChestKeyHelper::init, ChestKeyHelper::updateGoldenKey,
+       ChestKeyHelper::gKeys},
       {ChestKeyHelper::KEY_LEGENDARY, ChestKeyHelper::init, ChestKeyHelper::updateLegendaryKey,
        ChestKeyHelper::lKeys},
   };
@@ -48,15 +50,15 @@ struct SumRow {
 
 const SumRow kSums[] = {
     {2147483600, 110, kMax},  // the reported wrap: 110 gold on 2147483600
-    {kMax, 1, kMax},          {kMax - 5, 5, kMax},      {kMin + 50, -110, kMin},
-    {kMin, -1, kMin},         {10, -30, -20},           {-20, 30, 10},
-    {kMax, kMin, -1},         {kMin, kMax, -1},
+    {kMax, 1, kMax},         {kMax - 5, 5, kMax}, {kMin + 50, -110, kMin}, {kMin, -1, kMin},
+    {10, -30, -20},          {-20, 30, 10},       {kMax, kMin, -1},        {kMin, kMax, -1},
 };
 
 TEST(StoredSums, WalletsStopAtTheLimitsAndSaveTheHeldValue) {
   for (const Wallet& wallet : wallets()) {
     for (const SumRow& row : kSums) {
-      SCOPED_TRACE(std::string(wallet.key) + ": " + std::to_string(row.start) + " + " + std::to_string(row.amount));
+      SCOPED_TRACE(std::string(wallet.key) + ": " + std::to_string(row.start) + " + " +
+                   std::to_string(row.amount));
       engine::World world;
       world.prefs().setInt(wallet.key, row.start);
       wallet.init();

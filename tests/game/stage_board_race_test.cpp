@@ -56,9 +56,11 @@ Outcome play(const Attack& attack, engine::Key resetKey, long long resetFrame) {
   HintHelper::update(1);
   rig.swipe(MovingDirection::Right);
   for (int i = 0; i < 6 * 60; ++i) {
-    if (resetFrame && rig.world.clock().frameCount + 1 == resetFrame) rig.world.input().injectKey(resetKey, true);
+    if (resetFrame && rig.world.clock().frameCount + 1 == resetFrame)
+      rig.world.input().injectKey(resetKey, true);
     rig.world.stepFrames(1);
-    if (resetFrame && rig.world.clock().frameCount == resetFrame) rig.world.input().injectKey(resetKey, false);
+    if (resetFrame && rig.world.clock().frameCount == resetFrame)
+      rig.world.input().injectKey(resetKey, false);
     if (!run.killFrame && manager.numEnemies() <= 0) run.killFrame = rig.world.clock().frameCount;
     if (resetFrame && rig.world.clock().frameCount >= resetFrame + 180) break;
     if (!resetFrame && run.killFrame) break;

@@ -22,7 +22,8 @@ std::vector<std::string>& lines() {
 TEST(SdlWindowLimit, AWindowLargerThanTheDisplayIsFittedAndSaysSo) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (!driver || std::string(driver) == "offscreen" || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")))
+  if (!driver || std::string(driver) == "offscreen" ||
+      (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")))
     GTEST_SKIP() << "needs a real display: scripts/test.sh runs it under Xvfb with SDL_VIDEODRIVER=x11";
 
   struct Row {
@@ -62,8 +63,9 @@ TEST(SdlWindowLimit, AWindowLargerThanTheDisplayIsFittedAndSaysSo) {
     EXPECT_NEAR(static_cast<double>(opened.width) / opened.height, static_cast<double>(row.w) / row.h, 0.01);
     EXPECT_TRUE(opened.width == usable.w || opened.height == usable.h) << "as large as the display allows";
     ASSERT_EQ(sizeLines, 1);
-    EXPECT_NE(lines()[0].find(std::to_string(row.w) + "x" + std::to_string(row.h) + " is larger than the display"),
-              std::string::npos)
+    EXPECT_NE(
+        lines()[0].find(std::to_string(row.w) + "x" + std::to_string(row.h) + " is larger than the display"),
+        std::string::npos)
         << lines()[0];
   }
 }
