@@ -22,7 +22,6 @@
 engine::AppConfig slideboundAppConfig(const std::string& version) {
   engine::AppConfig app;
   app.version = version;
-  app.buildTreeAssetDir = SLIDEBOUND_ASSET_DIR;
   app.window.title = "Slidebound";
   app.window.appId = "io.slidebound.Slidebound";
   app.defaultScene = "Game";

@@ -1,7 +1,8 @@
 #pragma once
 // What the program plugs into the application: its name and version, the default scene, the
 // keyboard's swipe, and the one-time set-up that registers the scenes and reads the stored state.
-// The program adds its windowed back end; tests start the same application headless.
+// The program adds its windowed back end and its installed asset folder; tests start the same
+// application headless.
 
 #include <string>
 

@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
   engine::AppConfig app = slideboundAppConfig(SLIDEBOUND_VERSION);
+  app.installedAssetDir = SLIDEBOUND_INSTALLED_ASSET_DIR;
   app.createWindowedPlatform = [] { return std::make_unique<engine::SdlPlatform>(); };
   return engine::runApplication(argc, argv, app);
 }
