@@ -4,9 +4,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/demo/BenchScene.h"
-#include "engine/demo/DemoScene.h"
-#include "engine/ui/demo/UiDemoScene.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
@@ -31,9 +28,6 @@ engine::AppConfig slideboundAppConfig(const std::string& version) {
   app.swipe.threshold = GameInput::DRAG_THRESHOLD_RATE * 1080.0f;
   app.swipe.overshoot = 24;
   app.setUp = [](engine::World& world, engine::Mixer&, const engine::LaunchOptions&) {
-    engine::registerDemoScene(world.scenes());
-    engine::registerBenchScene(world.scenes());
-    engine::registerUiDemoScene(world.scenes());
     world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
                                          engine::ModelFile::loader(&world.resources()));
     CastModelFiles::registerReaders();

@@ -1,8 +1,8 @@
 #pragma once
 // What the program plugs into the application: its name and version, the default scene, the
-// keyboard's swipe, and the one-time set-up that registers the scenes and reads the stored state.
-// The program adds its windowed back end and its installed asset folder; tests start the same
-// application headless.
+// keyboard's swipe, and the one-time set-up that registers the game's scenes and file readers and
+// reads the stored state. The program adds its windowed back end, its installed asset folder and
+// the example scenes; tests start the same game headless.
 
 #include <string>
 
