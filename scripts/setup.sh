@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libstb-dev libfontconfig-dev fonts-dejavu-core
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang-14 libclang-rt-14-dev  # the fuzz preset: clang 14 with libFuzzer and the sanitizer runtimes
 )
 
 missing=()
