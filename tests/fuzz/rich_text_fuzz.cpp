@@ -1,5 +1,7 @@
 // Rich-text tags: any markup splits into spans with sizes the tags allow, no span is empty, two
-// neighbours never share a style, and the spans hold exactly the plain text.
+// neighbours never share a style, and the spans hold exactly the plain text. The markup is then laid
+// out as a wrapping label with the game's font: at most a fill and an outline quad per byte of text,
+// every quad and line in finite numbers.
 
 #include <cmath>
 #include <cstddef>
@@ -9,6 +11,7 @@
 
 #include "FuzzCheck.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::quietLog();
@@ -35,5 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check(joined == engine::RichText::plainText(markup), "the spans differ from the plain text");
   // Text without any '<' has no tags: it comes back whole.
   if (markup.find('<') == std::string_view::npos) fuzz::check(joined == markup, "tagless text changed");
+
+  engine::TextStyle style;
+  style.size = kBaseSize;
+  style.color = base;
+  style.wrap = true;
+  style.outlineColor = engine::Color(0, 0, 0, 1);
+  style.outlineWidth = 2;
+  const engine::LaidOutText laid =
+      engine::TextLayout::shared().layout(markup, engine::Rect{0, 0, 600, 200}, style);
+  fuzz::check(laid.quads.size() <= 2 * joined.size(), "more quads than the text has bytes, twice");
+  const auto finite = [](const engine::Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+  };
+  for (const engine::GlyphQuad& q : laid.quads) fuzz::check(finite(q.rect), "a quad off the number line");
+  for (const engine::TextLine& l : laid.lines)
+    fuzz::check(std::isfinite(l.width) && std::isfinite(l.baseline), "a line off the number line");
+  fuzz::check(finite(laid.bounds), "the text's bounds off the number line");
   return 0;
 }
