@@ -34,9 +34,9 @@ run() {
   cp tests/fuzz/corpus/"$t"/* "$dir/corpus/"
   local dict=()
   [ -f tests/fuzz/dict/"$t".dict ] && dict=(-dict="$PWD/tests/fuzz/dict/$t.dict")
-  # -timeout: one input taking seconds is a hang; the corpus runs first, so a known fault shows at once.
+  # -timeout: one input taking this long is a hang; the corpus runs first, so a known fault shows at once.
   (cd "$dir" && TMPDIR=$dir "$OLDPWD/build/fuzz/tests/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" \
-    -timeout=10 -print_final_stats=1 -artifact_prefix="$findings/$t/" corpus) >"$work/$t.log" 2>&1
+    -timeout=25 -print_final_stats=1 -artifact_prefix="$findings/$t/" corpus) >"$work/$t.log" 2>&1
 }
 
 # As many side by side as there are cores.

@@ -1,7 +1,9 @@
 // Rich-text tags: any markup splits into spans with sizes the tags allow, no span is empty, two
-// neighbours never share a style, and the spans hold exactly the plain text. The markup is then laid
-// out as a wrapping label with the game's font: at most a fill and an outline quad per byte of text,
-// every quad and line in finite numbers.
+// neighbours never share a style, and the spans hold exactly the plain text. The start of the
+// markup is then laid out as a wrapping label with the game's font: at most one quad per byte of
+// text, every quad and line in finite numbers. Only the start, and without an outline: under the
+// sanitizers a new glyph at the largest raster size takes about 0.1 s and an outline of the widest
+// radius some 0.4 s (a hundredth of that in an optimised build), and a slow input is no finding.
 
 #include <cmath>
 #include <cstddef>
@@ -17,6 +19,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::quietLog();
   return 0;
 }
+
+namespace {
+
+// How much of the markup is laid out.
+constexpr std::size_t kLaidOutBytes = 64;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view markup(reinterpret_cast<const char*>(data), size);
@@ -39,15 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Text without any '<' has no tags: it comes back whole.
   if (markup.find('<') == std::string_view::npos) fuzz::check(joined == markup, "tagless text changed");
 
+  const std::string_view start = markup.substr(0, kLaidOutBytes);
   engine::TextStyle style;
   style.size = kBaseSize;
   style.color = base;
   style.wrap = true;
-  style.outlineColor = engine::Color(0, 0, 0, 1);
-  style.outlineWidth = 2;
   const engine::LaidOutText laid =
-      engine::TextLayout::shared().layout(markup, engine::Rect{0, 0, 600, 200}, style);
-  fuzz::check(laid.quads.size() <= 2 * joined.size(), "more quads than the text has bytes, twice");
+      engine::TextLayout::shared().layout(start, engine::Rect{0, 0, 600, 200}, style);
+  fuzz::check(laid.quads.size() <= start.size(), "more quads than the text has bytes");
   const auto finite = [](const engine::Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
   };
