@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "board/BoardParser.h"
+#include "board/BoardWriter.h"
 #include "stage/board/BoardBuilder.h"
-#include "stage/board/BoardParser.h"
-#include "stage/board/BoardWriter.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::quietLog();
