@@ -15,6 +15,7 @@ packages=(
   libcli11-dev libgtest-dev libbenchmark-dev
   # the window tests under a virtual display (scripts/test.sh)
   xvfb xauth
+  clang-14 libclang-rt-14-dev  # the fuzz preset: clang 14 with libFuzzer and the sanitizer runtimes
 )
 
 missing=()
