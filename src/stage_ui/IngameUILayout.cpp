@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/util/ScalerLoop.h"
 #include "stage_ui/HudLook.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiKit.h"
@@ -88,6 +89,57 @@ engine::Button& roundButton(engine::Transform& root, const char* name, ButtonCol
   return button;
 }
 
+// A glowing ring round the weapon button and, above it, a bubble with the weapon a hint step asks
+// for, bobbing toward the button: shown while the hint waits for that weapon to be selected.
+void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
+  const Vec2 buttonCentre{-48 - kRoundBig / 2, 56 + kRoundBig / 2};
+  engine::GameObject& pointer =
+      engine::UiFactory::createObject(root, "hintWeaponPointer", kBottomRight, {0, 0}, {0, 0});
+  engine::PanelStyle ringStyle;
+  ringStyle.fill = engine::Color::clear();
+  ringStyle.border = engine::Color::hex(0xffe066);
+  ringStyle.borderWidth = 12;
+  ringStyle.radius = 999;
+  const float ringSide = kRoundBig + 44;
+  engine::Panel& ring =
+      engine::WidgetKit::panel(pointer.transform(), "ring", ringStyle, {kBottomRight, {0, 0}, {ringSide, ringSide}});
+  ring.raycastTarget = false;
+  engine::RectTransform& ringRect = ring.rectTransform();
+  ringRect.setPivot(kMiddle);
+  ringRect.setAnchoredPosition(buttonCentre);
+  Corvel::ScalerLoop& pulse = ring.gameObject().addComponent<Corvel::ScalerLoop>();
+  pulse.scale = 1.08f;
+
+  engine::PanelStyle bubbleStyle = engine::UiSkin::pill();
+  bubbleStyle.fill = engine::Color::hex(0xffd23f);
+  bubbleStyle.fillTop = engine::Color::hex(0xffe98a);
+  bubbleStyle.border = engine::Color::white();
+  bubbleStyle.borderWidth = 8;
+  bubbleStyle.radius = 999;
+  const float bubbleSide = 128;
+  engine::GameObject& bob =
+      engine::UiFactory::createObject(pointer.transform(), "bob", kBottomRight, {0, 0}, {0, 0});
+  engine::Panel& bubble =
+      engine::WidgetKit::panel(bob.transform(), "bubble", bubbleStyle, {kMiddle, {0, 0}, {bubbleSide, bubbleSide}});
+  bubble.raycastTarget = false;
+  engine::RectTransform& bubbleRect = bubble.rectTransform();
+  bubbleRect.setAnchors(kBottomRight, kBottomRight);
+  bubbleRect.setPivot(kMiddle);
+  bubbleRect.setAnchoredPosition({buttonCentre.x, buttonCentre.y + kRoundBig / 2 + 40 + bubbleSide / 2});
+  const float iconSide = bubbleSide * 0.66f;
+  ui.hintWantsSword.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsSword", Icon::Sword,
+                                                   {kMiddle, {0, 0}, {iconSide, iconSide}})
+                               .gameObject());
+  ui.hintWantsBow.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsBow", Icon::Bow,
+                                                 {kMiddle, {0, 0}, {iconSide, iconSide}})
+                             .gameObject());
+  engine::UiImage& arrow = engine::WidgetKit::icon(bubble.transform(), "arrow", Icon::ArrowDown,
+                                                   {kMiddle, {0, -bubbleSide / 2 - 22}, {64, 64}});
+  arrow.raycastTarget = false;
+  pointer.setActive(false);
+  ui.hintWeaponPointer.reset(&pointer);
+}
+
 }  // namespace
 
 IngameUI& IngameUI::create(engine::World& world) {
@@ -153,6 +205,7 @@ IngameUI& IngameUI::create(engine::World& world) {
                               .gameObject());
   ui.iconWeaponBow->setActive(false);
   ui.textNotiWeapon.reset(&engine::WidgetKit::badge(weapon.transform(), "1", 72));
+  buildHintWeaponPointer(root, ui);
 
   // The interface camera sees exactly the screen; it draws nothing.
   engine::GameObject& cameraObject = world.createObject("IngameUICamera");
