@@ -29,6 +29,9 @@ constexpr float kRoundSmall = 140;  // the pause button
 constexpr float kRoundBig = 184;    // the buttons along the bottom
 constexpr float kBarScale = 1.35f;  // the progress bar is laid out in its own units, then enlarged
 constexpr float kBarMargin = 46;    // room left of the first visible node and right of the fifth
+// Room between the clipped window and the ends of its pill, so a track that runs on to hidden
+// nodes stops well inside the pill.
+constexpr float kPillPadding = 48;
 
 engine::Panel& plainNode(engine::Transform& parent, const char* name, float side) {
   engine::Panel& node = engine::WidgetKit::panel(
@@ -47,7 +50,7 @@ ChapterProgressBar& buildProgressBar(engine::Transform& root) {
   const float visible = ChapterProgressBar::NODE_SPACE * (ChapterProgressBar::NUM_VISIBLE_NODE - 1);
   const Vec2 viewSize{visible + 2 * kBarMargin, 100};
   engine::Panel& backing = engine::WidgetKit::panel(root, "chapterProgress", engine::UiSkin::pill(),
-                                                    {kTop, {0, -318}, {viewSize.x * kBarScale + 40, 150}});
+                                                    {kTop, {0, -318}, {viewSize.x * kBarScale + 2 * kPillPadding, 150}});
   backing.raycastTarget = false;
   engine::GameObject& view =
       engine::UiFactory::createObject(backing.transform(), "viewport", kMiddle, {0, 0}, viewSize);

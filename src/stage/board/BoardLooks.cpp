@@ -124,8 +124,8 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
   if (GameObject* d = section("Decorations"))
     if (engine::Transform* w = d->transform().find("Water")) {
       // Wide enough to fill the view around the board.
-      const float wide = (board.width + 12) * cell;
-      const float deep = (board.height + 16) * cell;
+      const float wide = (board.width + 16) * cell;
+      const float deep = (board.height + 40) * cell;
       look(w->gameObject(), {0, 0, 0}, {wide, 0.2f, deep}, waterMat, engine::PrimitiveType::Box);
       // One ripple under every cell of the board and a little around it, each a little shifted, so
       // every hole shows some.
