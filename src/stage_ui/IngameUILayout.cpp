@@ -178,6 +178,8 @@ IngameUI& IngameUI::create(engine::World& world) {
   // The message above the bottom row.
   engine::PanelStyle plateStyle = engine::UiSkin::pill();
   plateStyle.radius = 40;
+  // Nearly opaque, so the water's ripples under it do not cut through the words.
+  plateStyle.fill.a = 0.9f;
   engine::Panel& plate =
       engine::WidgetKit::panel(root, "messagePlate", plateStyle, {kBottom, {0, 276}, {960, 130}});
   plate.raycastTarget = false;

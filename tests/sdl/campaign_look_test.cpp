@@ -1,11 +1,14 @@
 // Campaign boards drawn by the real back end as a player meets them: the first stage with its
-// chapter banner and swipe tutorial, the thin wall and the water of the fourth, a chapter of six
-// stages, and the tallest board with a strong hero. Each is written as a picture (kept in
+// chapter banner and swipe tutorial, the thin wall and the water of the fourth with a hint that
+// asks for the other weapon, a chapter of six stages, and the tallest board with a strong hero. Each is written as a picture (kept in
 // $CAMPAIGN_SHOTS when it is set, so that a person can look at them) and checked where its parts are.
 #include <string>
 #include <vector>
 
 #include "GameWindowTest.h"
+#include "engine/ui/RectTransform.h"
+#include "hints/HintController.h"
+#include "stage_ui/IngameUI.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
 
@@ -15,21 +18,44 @@ class CampaignLook : public GameWindowTest {
  protected:
   CampaignLook() : GameWindowTest("CAMPAIGN_SHOTS", "campaign-look") {}
 
+  // A finger's swipe from the middle of the screen toward `direction` (y up).
+  void swipe(engine::Vec2 direction) {
+    const engine::Vec2 centre = world->screenSize() * 0.5f;
+    const engine::Vec2 to = centre + direction * (world->screenSize().x * 0.3f);
+    world->input().injectPointerDown(centre);
+    frames(1);
+    world->input().injectPointerMove(to);
+    frames(2);
+    world->input().injectPointerUp(to);
+    frames(1);
+  }
+  // A tap on the middle of a button.
+  void tap(const engine::Handle<engine::Button>& button) {
+    const auto corners = static_cast<const engine::RectTransform&>(button->transform()).worldCorners();
+    const engine::Vec2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    world->input().injectPointerDown(at);
+    frames(1);
+    world->input().injectPointerUp(at);
+    frames(1);
+  }
+
   // Copies the campaign board `index` from the game's asset tree into the test's own.
   void copyBoard(std::int32_t index) {
     const std::string name = std::to_string(index) + ".board";
     std::ofstream(assets / "Levels" / name) << testsupport::readFile(testsupport::assetDir() + "/Levels/" + name);
   }
-  // The game scene on campaign stage `index`, as a test run with `stars` and both weapons.
-  bool startAt(std::int32_t index, std::int32_t stars) {
+  // The game scene on campaign stage `index`, as a test run with `stars` and both weapons (the first
+  // of `weapons` selected).
+  bool startAt(std::int32_t index, std::int32_t stars,
+               std::vector<WeaponType> weapons = {WeaponType::Sword, WeaponType::Bow}) {
     copyBoard(index);
     GameScene::Config game;
     game.withSound = false;
     game.testLevel = true;
     game.levelToTest = index;
     game.heroStarsToTest = stars;
-    game.weaponsToTest = {WeaponType::Sword, WeaponType::Bow};
-    if (!openGame(game, [] {})) return false;
+    game.weaponsToTest = std::move(weapons);
+    if (!openGame(game, [] { HintHelper::update(3); })) return false;
     frames(200);
     return GameManager::instance != nullptr && Hero::instance != nullptr;
   }
@@ -46,6 +72,28 @@ TEST_F(CampaignLook, TheFirstStageWithItsBannerAndTutorial) {
   ASSERT_TRUE(shoot("first_tutorial"));
   frames(120);
   ASSERT_TRUE(shoot("first_tutorial_later"));
+}
+
+// 1-4 with the bow selected: its hint's second step strikes with the sword, so the display points
+// at the weapon button first, and the step's markers appear once the sword is selected.
+TEST_F(CampaignLook, AHintStepWithTheOtherWeaponPointsAtTheWeaponButtonFirst) {
+  ASSERT_TRUE(startAt(104, 2, {WeaponType::Bow, WeaponType::Sword})) << error;
+  IngameUI& hud = *IngameUI::instance;
+  tap(hud.buttonHint);
+  frames(30);
+  ASSERT_TRUE(shoot("hint_first_step"));
+  swipe({1, 0});
+  frames(90);
+  ASSERT_TRUE(shoot("hint_points_at_weapon"));
+  ASSERT_TRUE(hud.hintWeaponPointer->activeInHierarchy());
+  EXPECT_TRUE(hud.hintWantsSword->activeInHierarchy());
+  EXPECT_FALSE(HintController::instance->isStepShown());
+  tap(hud.buttonWeapon);
+  frames(30);
+  ASSERT_TRUE(shoot("hint_after_switch"));
+  EXPECT_EQ(GameManager::instance->currentWeapon(), WeaponType::Sword);
+  EXPECT_FALSE(hud.hintWeaponPointer->activeInHierarchy());
+  EXPECT_TRUE(HintController::instance->isStepShown());
 }
 
 struct Shot {
