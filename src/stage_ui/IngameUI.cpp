@@ -7,7 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "hints/HintController.h"
 #include "progress/GameProgress.h"
 #include "progress/wallets/HintHelper.h"
@@ -109,9 +109,9 @@ void IngameUI::setTimeLeft(std::int32_t seconds) {
   label->color = low ? HudLook::TIME_LOW : HudLook::TIME_NORMAL;
   if (low && seconds > 0) {
     // Each of the last seconds beats once.
-    engine::killTweensOf(&label->transform());
+    engine::tweens().killTweensOf(&label->transform());
     label->transform().setLocalScale({1.25f, 1.25f, 1});
-    engine::doScale(label->transform(), 1.0f, 0.3f).setLink(label->gameObject());
+    engine::tweens().doScale(label->transform(), 1.0f, 0.3f).setLink(label->gameObject());
   }
 }
 
@@ -213,9 +213,10 @@ void IngameUI::showHintWeaponPointer() {
     pointer->setActive(wanted.has_value());
     // The bubble bobs toward the button for as long as it is shown.
     if (engine::Transform* bob = pointer->transform().find("bob"); bob && wanted) {
-      engine::killTweensOf(bob);
+      engine::tweens().killTweensOf(bob);
       bob->setLocalPosition({0, 0, 0});
-      engine::doLocalMoveY(*bob, -POINTER_BOB, 0.45f)
+      engine::tweens()
+          .doLocalMoveY(*bob, -POINTER_BOB, 0.45f)
           .setEase(engine::Ease::InOutSine)
           .setLoops(-1, engine::LoopType::Yoyo)
           .setLink(bob->gameObject());

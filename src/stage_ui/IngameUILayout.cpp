@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/util/ScalerLoop.h"
 #include "stage_ui/HudLook.h"
 #include "stage_ui/IngameUI.h"
@@ -20,7 +21,6 @@
 namespace {
 
 using engine::ButtonColor;
-using engine::Icon;
 using engine::Vec2;
 
 constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottom{0.5f, 0},
@@ -73,7 +73,7 @@ ChapterProgressBar& buildProgressBar(engine::Transform& root) {
   bar.barFill.reset(&track("barFill", engine::UiSkin::trackFill()));
   bar.anchorNode.reset(&plainNode(c, "node1", HudLook::NODE_SIDE).rectTransform());
   engine::Panel& boss = plainNode(c, "bossNode", HudLook::BOSS_SIDE);
-  engine::WidgetKit::icon(boss.transform(), "icon", Icon::Sword, {kMiddle, {0, 0}, {54, 54}});
+  engine::WidgetKit::icon(boss.transform(), "icon", iconSprite(Icon::Sword), {kMiddle, {0, 0}, {54, 54}});
   bar.bossNode.reset(&boss.rectTransform());
   engine::Panel& tmpl = plainNode(c, "nodeTemplate", HudLook::NODE_SIDE);
   tmpl.gameObject().setActive(false);
@@ -84,8 +84,8 @@ ChapterProgressBar& buildProgressBar(engine::Transform& root) {
 
 engine::Button& roundButton(engine::Transform& root, const char* name, ButtonColor color, Icon icon,
                             Vec2 anchor, Vec2 position, float side, const char* key, IngameUI& ui) {
-  engine::Button& button =
-      engine::WidgetKit::button(root, name, color, "", {anchor, position, {side, side}}, icon, true);
+  engine::Button& button = engine::WidgetKit::button(root, name, color, "", {anchor, position, {side, side}},
+                                                     iconSprite(icon), true);
   engine::GameObject& cap = StageUiKit::keyCap(button.transform(), key);
   cap.setActive(false);
   ui.keyCaps.emplace_back(&cap);
@@ -130,13 +130,13 @@ void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
   bubbleRect.setPivot(kMiddle);
   bubbleRect.setAnchoredPosition({buttonCentre.x, buttonCentre.y + kRoundBig / 2 + 40 + bubbleSide / 2});
   const float iconSide = bubbleSide * 0.66f;
-  ui.hintWantsSword.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsSword", Icon::Sword,
+  ui.hintWantsSword.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsSword", iconSprite(Icon::Sword),
                                                    {kMiddle, {0, 0}, {iconSide, iconSide}})
                                .gameObject());
-  ui.hintWantsBow.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsBow", Icon::Bow,
+  ui.hintWantsBow.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsBow", iconSprite(Icon::Bow),
                                                  {kMiddle, {0, 0}, {iconSide, iconSide}})
                              .gameObject());
-  engine::UiImage& arrow = engine::WidgetKit::icon(bubble.transform(), "arrow", Icon::ArrowDown,
+  engine::UiImage& arrow = engine::WidgetKit::icon(bubble.transform(), "arrow", iconSprite(Icon::ArrowDown),
                                                    {kMiddle, {0, -bubbleSide / 2 - 22}, {64, 64}});
   arrow.raycastTarget = false;
   pointer.setActive(false);
@@ -202,10 +202,11 @@ IngameUI& IngameUI::create(engine::World& world) {
   ui.buttonWeapon.reset(&weapon);
   const float iconSide = kRoundBig * 0.62f;
   const Vec2 iconAt{0, 6};
-  ui.iconWeaponSword.reset(&engine::WidgetKit::icon(weapon.transform(), "iconWeaponSword", Icon::Sword,
+  ui.iconWeaponSword.reset(&engine::WidgetKit::icon(weapon.transform(), "iconWeaponSword",
+                                                    iconSprite(Icon::Sword),
                                                     {kMiddle, iconAt, {iconSide, iconSide}})
                                 .gameObject());
-  ui.iconWeaponBow.reset(&engine::WidgetKit::icon(weapon.transform(), "iconWeaponBow", Icon::Bow,
+  ui.iconWeaponBow.reset(&engine::WidgetKit::icon(weapon.transform(), "iconWeaponBow", iconSprite(Icon::Bow),
                                                   {kMiddle, iconAt, {iconSide, iconSide}})
                               .gameObject());
   ui.iconWeaponBow->setActive(false);

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/PopupKit.h"
 #include "shell/util/NumberFormat.h"
@@ -111,7 +112,8 @@ void PopupVictory::payDouble() {
   showGainSign(diamonds);
   for (engine::Label* label : {diamonds, gold}) {
     if (!label) continue;
-    engine::doScale(label->transform(), PULSE_SCALE, PULSE_DURATION)
+    engine::tweens()
+        .doScale(label->transform(), PULSE_SCALE, PULSE_DURATION)
         .setLoops(2, engine::LoopType::Yoyo)
         .setLink(label->gameObject());
   }
@@ -143,7 +145,6 @@ bool PopupVictory::onBackPress() { return BackPressHandler::BACK_PRESS_DISABLED;
 
 std::unique_ptr<engine::GameObject> PopupVictory::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "VICTORY!", {940, 1060}, -30);
   engine::Transform& root = f.root->transform();
   engine::Transform& w = f.window->transform();
@@ -154,9 +155,9 @@ std::unique_ptr<engine::GameObject> PopupVictory::buildTemplate() {
   StageUiKit::diamondCounter(bar, {1, 1}, {-376, -46});
   StageUiKit::goldCounter(bar, {1, 1}, {-36, -46});
 
-  engine::WidgetKit::icon(w, "starLeft", Icon::Star, {{0.5f, 0.5f}, {-190, 350}, {130, 130}});
-  engine::WidgetKit::icon(w, "starMiddle", Icon::Star, {{0.5f, 0.5f}, {0, 372}, {170, 170}});
-  engine::WidgetKit::icon(w, "starRight", Icon::Star, {{0.5f, 0.5f}, {190, 350}, {130, 130}});
+  engine::WidgetKit::icon(w, "starLeft", iconSprite(Icon::Star), {{0.5f, 0.5f}, {-190, 350}, {130, 130}});
+  engine::WidgetKit::icon(w, "starMiddle", iconSprite(Icon::Star), {{0.5f, 0.5f}, {0, 372}, {170, 170}});
+  engine::WidgetKit::icon(w, "starRight", iconSprite(Icon::Star), {{0.5f, 0.5f}, {190, 350}, {130, 130}});
 
   // "CHAPTER", its number and "cleared!" stacked on the popup's middle line, so they stay centred
   // whatever the width of the number.
@@ -182,7 +183,8 @@ std::unique_ptr<engine::GameObject> PopupVictory::buildTemplate() {
     engine::Panel& card = engine::WidgetKit::panel(w, cards[i].name, engine::UiSkin::card(),
                                                    {{0.5f, 0.5f}, {cards[i].x, -40}, {390, 200}});
     card.raycastTarget = false;
-    engine::WidgetKit::icon(card.transform(), "icon", cards[i].icon, {{0, 0.5f}, {20, 4}, {130, 130}});
+    engine::WidgetKit::icon(card.transform(), "icon", iconSprite(cards[i].icon),
+                            {{0, 0.5f}, {20, 4}, {130, 130}});
     rewardLabels[i] = &engine::WidgetKit::label(card.transform(), "amount", "0", rewardStyle,
                                                 {{0, 0.5f}, {kAmountX, 4}, {215, 110}});
     engine::Label& sign = engine::WidgetKit::label(card.transform(), "sign", "+", rewardStyle,

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "hints/HintController.h"
 #include "hints/HintStep.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/art/IconAtlas.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void SwipeTutorial::start() {
   if (!f) return;
   engine::Handle<engine::RectTransform> tip(f);
   engine::Handle<engine::RectTransform> pointer(arrow);
-  auto seq = engine::tweenSequence();
+  auto seq = engine::tweens().sequence();
   for (const Way& way : waysToShow()) {
     // The finger swipes in a lane beside the middle of the board, so it does not hide the hero's
     // path and the marker at its end: right of the middle for an upward or downward swipe, below it
@@ -78,7 +79,7 @@ std::unique_ptr<engine::GameObject> SwipeTutorial::buildTemplate() {
   engine::WidgetKit::label(plate.transform(), "text", "Swipe to move", engine::UiSkin::caption(54),
                            {{0.5f, 0.5f}, {0, 2}, {560, 86}});
   engine::UiImage& way =
-      engine::WidgetKit::icon(t, "arrow", engine::Icon::ArrowRight, {{0.5f, 0.5f}, {0, 0}, {140, 140}});
+      engine::WidgetKit::icon(t, "arrow", iconSprite(Icon::ArrowRight), {{0.5f, 0.5f}, {0, 0}, {140, 140}});
   way.color = engine::Color(1, 1, 1, 0.5f);
   // The fingertip: a white disc in a soft ring.
   engine::PanelStyle tip;

@@ -7,7 +7,7 @@
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureRegistry.h"
-#include "engine/ui/art/IconAtlas.h"
+#include "shell/art/IconAtlas.h"
 #include "stage/Hero.h"
 
 namespace {
@@ -42,7 +42,7 @@ engine::TextureId badgeTexture() {
 }
 
 // The weapon's icon as the heads-up display draws it, on its badge, always facing the camera.
-GameObject& badge(GameObject& root, std::string name, engine::Icon icon) {
+GameObject& badge(GameObject& root, std::string name, Icon icon) {
   GameObject& go = root.createChild(std::move(name));
   go.transform().setLocalPosition(kIconOffset);
   auto& disc = go.addComponent<engine::BillboardRenderer>();
@@ -51,7 +51,7 @@ GameObject& badge(GameObject& root, std::string name, engine::Icon icon) {
   disc.sortingOrder = 12;
   GameObject& picture = go.createChild("picture");
   auto& art = picture.addComponent<engine::BillboardRenderer>();
-  art.sprite = engine::IconAtlas::shared().sprite(icon).ref;
+  art.sprite = iconSprite(icon).ref;
   art.size = {kBadgeSize * 0.66f, kBadgeSize * 0.66f};
   art.sortingOrder = 13;
   return go;
@@ -86,8 +86,8 @@ void WeaponIcon::hide() {
 
 WeaponIcon& WeaponIcon::create(engine::World& world) {
   GameObject& root = world.createObject("WeaponIcon");
-  GameObject& sword = badge(root, "iconSword", engine::Icon::Sword);
-  GameObject& bow = badge(root, "iconBow", engine::Icon::Bow);
+  GameObject& sword = badge(root, "iconSword", Icon::Sword);
+  GameObject& bow = badge(root, "iconBow", Icon::Bow);
   auto& icon = root.addComponent<WeaponIcon>();
   icon.iconSword.reset(&sword);
   icon.iconBow.reset(&bow);

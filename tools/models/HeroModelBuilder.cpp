@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ArmoredSoldierLook.h"
 #include "models/AssassinLook.h"
 #include "models/ButcherLook.h"
@@ -18,6 +17,7 @@
 #include "models/SwordmanLook.h"
 #include "models/WitcherLook.h"
 #include "shell/sound/GameSounds.h"
+#include "shell/sound/SoundNames.h"
 #include "stage/Arrow.h"
 #include "stage/model/HeroModel2IdleStyle.h"
 #include "stage/model/HeroModelAssets.h"
@@ -113,7 +113,7 @@ std::unique_ptr<engine::GameObject> HeroModelBuilder::build(std::string_view id,
   model.animAttackBow = {HeroAnimations::ATTACK_BOW, 1.0f, m.bowRelease};
   model.animDie = {HeroAnimations::DIE, 1.0f, m.dieDuration};
 
-  namespace s = engine::sounds;
+  namespace s = sounds;
   // The swish peaks as the blade arrives; the bow's twang and the bolt's whoosh leave with the shot.
   model.attackMeleeSound = sound(s::kSwordSwing, m.swordHit - 0.12f);
   model.attackRangedSound =

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "models/EnemyLookKit.h"
 #include "enemies/models/MummyModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
+#include "models/EnemyLookKit.h"
+#include "shell/sound/SoundNames.h"
 #include "stage/model/ModelParts.h"
 
 namespace {
@@ -185,7 +185,7 @@ EnemyModel& MummyLook::build(GameObject& root, bool boss) {
   model.animHitBack = Kit::action(Kit::HIT_BACK, HIT_BACK_CALLBACK);
   model.animPanic = Kit::action(Kit::PANIC, PANIC_CALLBACK);
   model.animAttack = Kit::action(Kit::ATTACK, ATTACK_CALLBACK);
-  namespace s = engine::sounds;
+  namespace s = sounds;
   model.panicSound = Kit::sound(s::kMummyPanic);
   model.deadSound = Kit::sound(s::kMummyDeath);
   model.attackSoundOvr.reset(&Kit::voice(root, "VoiceAttack", s::kMummyAttack));

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "models/EnemyLookKit.h"
 #include "enemies/models/SkeletonModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
+#include "models/EnemyLookKit.h"
+#include "shell/sound/SoundNames.h"
 #include "stage/model/ModelParts.h"
 
 namespace {
@@ -263,7 +263,7 @@ EnemyModel& SkeletonLook::build(GameObject& root, bool boss) {
   model.animHitBack = Kit::action(Kit::HIT_BACK, HIT_BACK_CALLBACK);
   model.animPanic = Kit::action(Kit::PANIC, PANIC_CALLBACK);
   model.animAttack = Kit::action(Kit::ATTACK, ATTACK_CALLBACK);
-  namespace s = engine::sounds;
+  namespace s = sounds;
   model.panicSound = Kit::sound(s::kSkeletonPanic);
   model.deadSound = Kit::sound(s::kSkeletonDeath);
   model.attack1SoundOvr.reset(&Kit::voice(root, "VoiceAttack1", s::kSkeletonAttack));
