@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "hints/HintController.h"
 #include "stage_ui/IngameUI.h"
+#include "stage_ui/WeaponIcon.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
 
@@ -94,6 +95,17 @@ TEST_F(CampaignLook, AHintStepWithTheOtherWeaponPointsAtTheWeaponButtonFirst) {
   EXPECT_EQ(GameManager::instance->currentWeapon(), WeaponType::Sword);
   EXPECT_FALSE(hud.hintWeaponPointer->activeInHierarchy());
   EXPECT_TRUE(HintController::instance->isStepShown());
+
+  // Holding the step's swipe plans the blow: the badge beside the hero shows the sword.
+  const engine::Vec2 centre = world->screenSize() * 0.5f;
+  world->input().injectPointerDown(centre);
+  frames(1);
+  world->input().injectPointerMove(centre + engine::Vec2{0, world->screenSize().x * 0.3f});
+  frames(10);
+  ASSERT_TRUE(shoot("plan_with_weapon_badge"));
+  ASSERT_NE(WeaponIcon::instance, nullptr);
+  EXPECT_TRUE(WeaponIcon::instance->iconSword->activeSelf());
+  EXPECT_FALSE(WeaponIcon::instance->iconBow->activeSelf());
 }
 
 struct Shot {

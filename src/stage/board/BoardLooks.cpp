@@ -19,7 +19,7 @@ using engine::Vec3;
 // Blocks are drawn a little smaller than their cell so the grid reads at a glance.
 constexpr float kGap = 0.12f;
 // How thick a thin wall is drawn, in world units.
-constexpr float kThinWallLook = 1.1f;
+constexpr float kThinWallLook = 1.5f;
 
 Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
