@@ -12,7 +12,7 @@
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
 #include "shell/art/IconAtlas.h"
-#include "shell/util/ScalerLoop.h"
+#include "shell/behaviours/ScalerLoop.h"
 #include "stage_ui/HudLook.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiKit.h"

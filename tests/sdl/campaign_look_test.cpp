@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "hints/HintController.h"
 #include "stage_ui/IngameUI.h"
-#include "stage_ui/WeaponIcon.h"
+#include "stage/WeaponIcon.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
 

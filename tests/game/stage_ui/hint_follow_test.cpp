@@ -20,7 +20,7 @@
 #include "progress/HeroHelper.h"
 #include "progress/wallets/HintHelper.h"
 #include "stage/GameManager.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "stage/Hero.h"
 #include "stage/HeroState.h"
 #include "stage_ui/IngameUI.h"
