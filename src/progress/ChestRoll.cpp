@@ -1,7 +1,5 @@
 #include "progress/ChestRoll.h"
 
-#include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "engine/prefs/Prefs.h"
@@ -24,10 +22,7 @@ std::vector<HeroCardReward> ChestRoll::roll(const ChestDropData& chestDropData) 
     std::optional<HeroInfo> hero = bag.TakeRandomObject();
     if (!hero) break;
     const int cards = chestDropData.cardRangePerHero.random();
-    // A stored count near the 32-bit limit stops there instead of wrapping to a negative one.
-    const std::int32_t owned = HeroHelper::getCollectedCards(hero->id);
-    const std::int32_t room = owned > 0 ? std::numeric_limits<std::int32_t>::max() - owned : cards;
-    HeroHelper::updateCollectedCards(hero->id, std::min(cards, room));
+    HeroHelper::updateCollectedCards(hero->id, cards);
     rewards.emplace_back(std::move(*hero), cards);
   }
   engine::Prefs::Save();

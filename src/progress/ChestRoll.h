@@ -4,8 +4,8 @@
 // The card heroes go into a weighted bag, each with its locked or unlocked weight as the chest's
 // rules give it (lock states are read before any card of this chest is added). The chest then draws
 // its number of heroes from the bag without putting them back, and a number of cards for each. The
-// cards are added hero by hero (a count stops at the 32-bit limit) and the store is flushed once,
-// after the last card.
+// cards are added hero by hero (the registry holds each count at the 32-bit limit) and the store is
+// flushed once, after the last card.
 
 #include <vector>
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/StoredRead.h"
 #include "engine/services/Culture.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/DateTimeText.h"
@@ -16,73 +17,39 @@
 
 namespace {
 
-void reportStored(const std::string& key, const std::string& problem) {
-  engine::logLine("timed rewards: stored value \"" + key + "\" " + problem);
-}
-
-// The store gives the default for a value of another kind, so a key that is present but answers
-// two different defaults holds another kind.
-bool holdsInteger(const std::string& key) {
-  return !(engine::Prefs::GetInt(key, 0) == 0 && engine::Prefs::GetInt(key, 1) == 1);
-}
-
-bool holdsText(const std::string& key) {
-  return !(engine::Prefs::GetString(key, "a") == "a" && engine::Prefs::GetString(key, "b") == "b");
-}
+constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
 // The date code of a fixed-hour reward's last use: 0 (never) or a real day.
 std::int32_t readLastPeriod(const TimedRewardInfo& info) {
-  const std::string key = TimedRewardHelper::getPrefKeyLastClaimTimestamp(info.rewardId);
-  if (!engine::Prefs::HasKey(key)) return 0;
-  if (!holdsInteger(key)) {
-    reportStored(key, "is not a whole number; read as never used");
-    return 0;
-  }
-  const std::int32_t code = engine::Prefs::GetInt(key, 0);
-  if (code == 0) return 0;
-  if (code < 0 || !engine::DateTime::fromParts(code / 10000, code / 100 % 100, code % 100)) {
-    reportStored(key, "is " + std::to_string(code) + ", not a date as yyyymmdd; read as never used");
-    return 0;
-  }
-  return code;
+  return engine::readStoredInt(
+      TimedRewardHelper::getPrefKeyLastClaimTimestamp(info.rewardId),
+      {0, kIntMin, kIntMax, "0 or a day as yyyymmdd", [](int code) {
+         const bool day = code > 0 && engine::DateTime::fromParts(code / 10000, code / 100 % 100, code % 100);
+         return day ? code : 0;
+       }});
 }
 
 // The uses left at the last use, within 0..limit.
 std::int32_t readRemaining(const TimedRewardInfo& info) {
-  const std::string key = TimedRewardHelper::getPrefKeyRemainingRewardCount(info.rewardId);
-  if (!engine::Prefs::HasKey(key)) return 0;
-  if (!holdsInteger(key)) {
-    reportStored(key, "is not a whole number; read as 0");
-    return 0;
-  }
-  const std::int32_t stored = engine::Prefs::GetInt(key, 0);
-  const std::int32_t count = std::clamp(stored, 0, info.limitCount);
-  if (count != stored)
-    reportStored(key, "is " + std::to_string(stored) + ", not a count from 0 to " +
-                          std::to_string(info.limitCount) + "; read as " + std::to_string(count));
-  return count;
+  return engine::readStoredInt(TimedRewardHelper::getPrefKeyRemainingRewardCount(info.rewardId),
+                               {0, 0, info.limitCount, "a count of uses within the limit"});
 }
 
-// Where an interval reward's timer stands.
-struct IntervalStart {
-  enum class State { NotStarted, Started, Unreadable };
-  State state = State::NotStarted;
-  engine::DateTime at;  // when Started
-  std::string problem;  // when Unreadable: what the store held
-};
+// A timer start as it is stored: ISO 8601, or the device culture's general form of older saves.
+std::optional<engine::DateTime> parseStart(const std::string& text) {
+  if (std::optional<engine::DateTime> at = engine::Iso8601::parse(text)) return at;
+  return engine::DateTimeText::parse(text, engine::Culture::current());
+}
 
-IntervalStart readIntervalStart(const TimedRewardInfo& info) {
-  using State = IntervalStart::State;
-  const std::string key = TimedRewardHelper::getPrefKeyLastClaimTimestamp(info.rewardId);
-  if (!engine::Prefs::HasKey(key)) return {};
-  if (!holdsText(key)) return {State::Unreadable, {}, "is not a text"};
-  const std::string text = engine::Prefs::GetString(key, "");
-  if (text.empty()) return {};
-  if (std::optional<engine::DateTime> at = engine::Iso8601::parse(text)) return {State::Started, *at, {}};
-  // Older saves hold the device culture's general form.
-  if (std::optional<engine::DateTime> at = engine::DateTimeText::parse(text, engine::Culture::current()))
-    return {State::Started, *at, {}};
-  return {State::Unreadable, {}, "is \"" + text + "\", not a date and time"};
+// When an interval reward's timer started; none when it has not. A start that cannot be read is
+// logged once and counts as none, so the timer starts again instead of never running out.
+std::optional<engine::DateTime> readIntervalStart(const TimedRewardInfo& info) {
+  const std::string text = engine::readStoredString(
+      TimedRewardHelper::getPrefKeyLastClaimTimestamp(info.rewardId), "",
+      [](const std::string& t) { return t.empty() || parseStart(t).has_value(); }, "a date and time");
+  if (text.empty()) return std::nullopt;
+  return parseStart(text);
 }
 
 engine::DateTime nowToTheSecond() { return engine::LocalClock::now().wholeSeconds(); }
@@ -188,9 +155,9 @@ RewardSnapshot TimedRewardHelper::countToNextRewardFixed(const TimedRewardInfo& 
 
 std::int32_t TimedRewardHelper::getRewardCountInterval(const TimedRewardInfo& info) {
   assert(info.timedHour > 0);
-  const IntervalStart start = readIntervalStart(info);
-  if (start.state != IntervalStart::State::Started) return 0;
-  const double hours = engine::LocalClock::now().secondsSince(start.at) / 3600.0;
+  const std::optional<engine::DateTime> start = readIntervalStart(info);
+  if (!start) return 0;
+  const double hours = engine::LocalClock::now().secondsSince(*start) / 3600.0;
   // In double, so that a timestamp far in the past cannot overflow the count before the clamp.
   const double earned = std::trunc(hours / static_cast<double>(info.timedHour));
   const double count = std::clamp(readRemaining(info) + earned, 0.0, static_cast<double>(info.limitCount));
@@ -198,30 +165,26 @@ std::int32_t TimedRewardHelper::getRewardCountInterval(const TimedRewardInfo& in
 }
 
 std::int64_t TimedRewardHelper::getSecondsLeftInterval(const TimedRewardInfo& info) {
-  const IntervalStart start = readIntervalStart(info);
-  if (start.state != IntervalStart::State::Started) {
-    if (start.state == IntervalStart::State::Unreadable)
-      reportStored(getPrefKeyLastClaimTimestamp(info.rewardId), start.problem + "; the timer starts now");
+  const std::optional<engine::DateTime> start = readIntervalStart(info);
+  if (!start) {
     storeIntervalStart(info, nowToTheSecond());
     engine::Prefs::Save();
     return wholeIntervalSeconds(info);
   }
   const engine::DateTime now = engine::LocalClock::now();
   const std::int64_t step = std::llround(static_cast<double>(info.timedHour) * 3600000.0);
-  std::int64_t next = start.at.milliseconds() + step;
+  std::int64_t next = start->milliseconds() + step;
   // The next interval end that is not earlier than now, in one step rather than one per interval.
   if (next < now.milliseconds()) next += (now.milliseconds() - next + step - 1) / step * step;
   return static_cast<std::int64_t>(static_cast<double>(next - now.milliseconds()) / 1000.0);
 }
 
 RewardSnapshot TimedRewardHelper::countToNextRewardInterval(const TimedRewardInfo& info) {
-  const IntervalStart start = readIntervalStart(info);
+  const std::optional<engine::DateTime> start = readIntervalStart(info);
   const std::int32_t remaining = std::max(getRewardCountInterval(info) - 1, 0);
-  if (start.state == IntervalStart::State::Unreadable)
-    reportStored(getPrefKeyLastClaimTimestamp(info.rewardId), start.problem + "; the timer starts now");
-  const bool restart = start.state != IntervalStart::State::Started || remaining == info.limitCount - 1;
+  const bool restart = !start || remaining == info.limitCount - 1;
   // A start read from an older save is written back in the current form.
-  storeIntervalStart(info, restart ? nowToTheSecond() : start.at);
+  storeIntervalStart(info, restart ? nowToTheSecond() : *start);
   engine::Prefs::SetInt(getPrefKeyRemainingRewardCount(info.rewardId), remaining);
   engine::Prefs::Save();
   return {remaining, remaining == 0 ? getSecondsLeftInterval(info) : 0};

@@ -14,10 +14,11 @@
 //                                       culture's general date and long time form, as older saves
 //                                       hold it, is still read.
 //   "tr_remaining_reward_count_<name>"  integer, the uses left at the last use.
-// The store is outside input. A value of the wrong kind, a date code that names no day or a count
-// outside 0..limit is logged with its key and read as never used / the nearest count. An interval
-// timestamp that cannot be read is logged with its key and its timer starts again now, as if it had
-// never started, instead of leaving the reward unavailable for good.
+// The store is outside input (checked with engine/prefs/StoredRead, which names a bad key once per
+// store). A value of the wrong kind or a date code that names no day is read as never used, a count
+// outside 0..limit as the nearest count. An interval timestamp that cannot be read counts as a timer
+// not started, so the next snapshot starts it again now instead of leaving the reward unavailable
+// for good.
 
 #include <cstdint>
 #include <string>

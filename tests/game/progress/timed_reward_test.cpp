@@ -274,14 +274,17 @@ TEST_F(TimedRewardTest, AnUnreadableTimerStartStartsTheTimerNowWithOneLine) {
   };
   const std::string key = stampKey(Id::GoldenChestKey);
   for (const Case& c : cases) {
-    Prefs::DeleteAll();
+    engine::World caseWorld;  // a store of its own: each store names a bad key once
     log.clear();
     clock.set(at(2026, 3, 15, 8, 30, 0));
     c.store(key);
+    const std::string stored = Prefs::GetString(key, "-");
+    const int storedNumber = Prefs::GetInt(key, -1);
 
     // Before any screen asks, a use is refused and nothing is written.
     EXPECT_FALSE(TimedRewardHelper::tryCountToNextReward(Id::GoldenChestKey)) << c.name;
-    EXPECT_EQ(linesNaming(key), 0) << c.name;
+    EXPECT_EQ(Prefs::GetString(key, "-"), stored) << c.name;
+    EXPECT_EQ(Prefs::GetInt(key, -1), storedNumber) << c.name;
 
     RewardSnapshot s = TimedRewardHelper::getRewardSnapshot(Id::GoldenChestKey);
     EXPECT_EQ(s.rewardCount, 0) << c.name;
@@ -328,7 +331,7 @@ TEST_F(TimedRewardTest, StoredFixedHourValuesOutsideTheirRangeAreReadSoundlyWith
        2, nullptr},
   };
   for (const Case& c : cases) {
-    Prefs::DeleteAll();
+    engine::World caseWorld;  // a store of its own: each store names a bad key once
     log.clear();
     c.store();
     EXPECT_EQ(TimedRewardHelper::getRewardSnapshot(Id::Gold).rewardCount, c.count) << c.name;

@@ -1,0 +1,40 @@
+#include "SlideboundApp.h"
+
+#include "engine/anim/ModelFile.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "home/HomeScene.h"
+#include "home/InitScript.h"
+#include "home/LoadingScene.h"
+#include "shell/sound/GameSounds.h"
+#include "stage/GameInput.h"
+#include "stage_ui/GameScene.h"
+#include "stage/model/CastModelFiles.h"
+
+engine::AppConfig slideboundAppConfig(const std::string& version) {
+  engine::AppConfig app;
+  app.version = version;
+  app.window.title = "Slidebound";
+  app.window.appId = "io.slidebound.Slidebound";
+  app.defaultScene = std::string(LoadingScene::NAME);
+  // A key press drags the virtual finger just past the game's swipe threshold (a share of the
+  // 1080-unit canvas width), from the middle of the play area.
+  app.swipe.centre = {540, 900};
+  app.swipe.threshold = GameInput::DRAG_THRESHOLD_RATE * 1080.0f;
+  app.swipe.overshoot = 24;
+  app.swipe.scene = std::string(GameScene::NAME);
+  app.setUp = [](engine::World& world, engine::Mixer&, const engine::LaunchOptions&) {
+    world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
+                                         engine::ModelFile::loader(&world.resources()));
+    CastModelFiles::registerReaders();
+    // Stored state is read at every start-up, before any scene reads it: the start-up object's
+    // first run in this process, else again (a game started anew in the same process).
+    if (!InitScript::initialiseGame()) InitScript::readStoredState();
+    GameSounds::startRendering();
+    GameScene::install(world);
+    HomeScene::install(world);
+    LoadingScene::install(world);
+  };
+  return app;
+}
