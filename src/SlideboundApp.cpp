@@ -4,13 +4,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "progress/GameProgress.h"
-#include "progress/HeroHelper.h"
-#include "progress/wallets/ChestKeyHelper.h"
-#include "progress/wallets/DiamondHelper.h"
-#include "progress/wallets/GoldHelper.h"
-#include "progress/wallets/HintHelper.h"
-#include "shell/sound/GameSetting.h"
+#include "home/HomeScene.h"
+#include "home/InitScript.h"
+#include "home/LoadingScene.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage_ui/GameScene.h"
@@ -21,26 +17,24 @@ engine::AppConfig slideboundAppConfig(const std::string& version) {
   app.version = version;
   app.window.title = "Slidebound";
   app.window.appId = "io.slidebound.Slidebound";
-  app.defaultScene = "Game";
+  app.defaultScene = std::string(LoadingScene::NAME);
   // A key press drags the virtual finger just past the game's swipe threshold (a share of the
   // 1080-unit canvas width), from the middle of the play area.
   app.swipe.centre = {540, 900};
   app.swipe.threshold = GameInput::DRAG_THRESHOLD_RATE * 1080.0f;
   app.swipe.overshoot = 24;
+  app.swipe.scene = std::string(GameScene::NAME);
   app.setUp = [](engine::World& world, engine::Mixer&, const engine::LaunchOptions&) {
     world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
                                          engine::ModelFile::loader(&world.resources()));
     CastModelFiles::registerReaders();
-    // Stored state is read once at start-up, in this order.
-    HeroHelper::init();
-    GameProgress::init();
-    GoldHelper::initGolds();
-    DiamondHelper::initDiamonds();
-    HintHelper::init();
-    ChestKeyHelper::init();
-    GameSetting::init();
+    // Stored state is read once per start of the program, before any scene reads it; a later start
+    // in the same process (the tests) reads it again.
+    if (!InitScript::initialiseGame()) InitScript::readStoredState();
     GameSounds::startRendering();
     GameScene::install(world);
+    HomeScene::install(world);
+    LoadingScene::install(world);
   };
   return app;
 }

@@ -16,11 +16,13 @@ void Input::injectPointerUp(Vec2 p) { queue_.push_back({Event::Type::Up, p}); }
 void Input::injectBack() { queue_.push_back({Event::Type::Back, {}}); }
 void Input::injectKey(Key key, bool down) { queue_.push_back({Event::Type::Key, {}, key, down}); }
 void Input::injectFocusLost() { queue_.push_back({Event::Type::FocusLost, {}}); }
+void Input::injectWheel(Vec2 notches) { queue_.push_back({Event::Type::Wheel, notches}); }
 
 GameObject* Input::pressedObject() const { return pressedObject_.get(); }
 
 void Input::beginFrame() {
   pressed_ = released_ = back_ = focusLost_ = false;
+  wheel_ = {0, 0};
   for (bool& k : keysPressed_) k = false;
   // The queue may grow while hooks run (a script injecting from a callback): take it first.
   auto events = std::move(queue_);
@@ -50,6 +52,9 @@ void Input::beginFrame() {
         break;
       case Event::Type::FocusLost:
         focusLost_ = true;
+        break;
+      case Event::Type::Wheel:
+        wheel_ = wheel_ + e.position;
         break;
       case Event::Type::Key: {
         keyboardSeen_ = true;

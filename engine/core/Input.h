@@ -15,7 +15,31 @@ class World;
 class GameObject;
 
 /// Keys the game reacts to (desktop shortcuts and the virtual swipe).
-enum class Key { Up, Down, Left, Right, W, A, S, D, Space, P, R, H, Q, Tab, Escape, F11, F12, Enter, Count };
+enum class Key {
+  Up,
+  Down,
+  Left,
+  Right,
+  W,
+  A,
+  S,
+  D,
+  Space,
+  P,
+  R,
+  H,
+  Q,
+  Tab,
+  Escape,
+  F11,
+  F12,
+  Enter,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Count
+};
 
 class Input {
  public:
@@ -39,6 +63,8 @@ class Input {
   bool keyboardSeen() const { return keyboardSeen_; }
   /// True in the frame the window lost its focus or was minimised.
   bool focusLost() const { return focusLost_; }
+  /// The mouse wheel's turn this frame, in notches (y positive: away from the user; x: tilt right).
+  Vec2 wheelDelta() const { return wheel_; }
 
   /// Queues a pointer press at a canvas position.
   void injectPointerDown(Vec2 position);
@@ -52,6 +78,8 @@ class Input {
   void injectKey(Key key, bool down);
   /// Queues the window losing its focus (or being minimised).
   void injectFocusLost();
+  /// Queues a turn of the mouse wheel, in notches.
+  void injectWheel(Vec2 notches);
 
   /// Lets the interface layer take a press before the world sees it: the function returns true
   /// when a widget under `position` takes the press (then no collider receives it).
@@ -73,7 +101,7 @@ class Input {
 
  private:
   struct Event {
-    enum class Type { Down, Move, Up, Back, Key, FocusLost } type;
+    enum class Type { Down, Move, Up, Back, Key, FocusLost, Wheel } type;
     Vec2 position;
     Key key = Key::Count;
     bool down = false;
@@ -89,6 +117,7 @@ class Input {
   bool released_ = false;
   bool back_ = false;
   bool focusLost_ = false;
+  Vec2 wheel_{};
   bool keyboardSeen_ = false;
   bool keys_[static_cast<int>(Key::Count)] = {};
   bool keysPressed_[static_cast<int>(Key::Count)] = {};

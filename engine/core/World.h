@@ -99,6 +99,10 @@ class World {
   Vec2 screenSize() const { return screenSize_; }
   /// Set by the presentation layer when the window's canvas area changes.
   void setScreenSize(Vec2 size) { screenSize_ = size; }
+  /// Asks the program to end after the current frame (the frame driver reads it).
+  void requestQuit() { quitRequested_ = true; }
+  /// True once requestQuit() was called.
+  bool quitRequested() const { return quitRequested_; }
 
   // --- services ---
   Clock& clock() { return clock_; }
@@ -117,6 +121,8 @@ class World {
   friend class Component;
   friend class Transform;
   friend class SceneManager;
+
+  bool quitRequested_ = false;
 
   void setWorldRecursive(GameObject& go, World* w);
   void refreshActive(GameObject& go);

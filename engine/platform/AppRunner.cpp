@@ -6,6 +6,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/render/ImageFile.h"
@@ -37,7 +38,10 @@ void AppRunner::handleKey(Key key, bool down, bool alt) {
     if (key == Key::Enter) return;  // Alt+Enter is only the window shortcut
   }
   if (down && key == Key::F12) pendingShots_.push_back(nextF12Path());
-  keySwipe_.onKey(key, down, world_.input());
+  // A swipe starts only in its scene; a release always ends the swipe the key began.
+  const std::string& only = keySwipe_.config().scene;
+  if (!down || only.empty() || world_.scenes().activeScene() == only)
+    keySwipe_.onKey(key, down, world_.input());
   world_.input().injectKey(key, down);
 }
 
@@ -58,6 +62,10 @@ void AppRunner::handle(const PlatformEvent& e) {
       break;
     case PlatformEvent::Type::Back:
       input.injectBack();
+      break;
+    case PlatformEvent::Type::Wheel:
+      input.injectPointerMove(e.position);
+      input.injectWheel(e.wheel);
       break;
     case PlatformEvent::Type::Quit:
       quit_ = true;
@@ -94,6 +102,10 @@ void AppRunner::handleScript(const ScriptAction& a) {
       break;
     case ScriptAction::Kind::Back:
       input.injectBack();
+      break;
+    case ScriptAction::Kind::Wheel:
+      input.injectPointerMove(p);
+      input.injectWheel(a.wheel);
       break;
     case ScriptAction::Kind::Screenshot:
       pendingShots_.push_back(a.path);
@@ -174,6 +186,7 @@ bool AppRunner::frame() {
   if (frames_ == 1 && onFirstPresent) onFirstPresent();
 
   if (options_.maxFrames > 0 && frames_ >= options_.maxFrames) quit_ = true;
+  if (world_.quitRequested()) quit_ = true;
   if (!quit_ && !options_.fixedStep) limiter_.wait(world_.clock().targetFrameRate);
   return !quit_;
 }

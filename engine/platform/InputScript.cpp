@@ -67,7 +67,8 @@ std::optional<Key> InputScript::keyFromName(std::string_view name) {
       {"w", Key::W},         {"a", Key::A},       {"s", Key::S},           {"d", Key::D},
       {"space", Key::Space}, {"p", Key::P},       {"r", Key::R},           {"h", Key::H},
       {"q", Key::Q},         {"tab", Key::Tab},   {"escape", Key::Escape}, {"enter", Key::Enter},
-      {"f11", Key::F11},     {"f12", Key::F12}};
+      {"f11", Key::F11},     {"f12", Key::F12},   {"1", Key::Num1},        {"2", Key::Num2},
+      {"3", Key::Num3},      {"4", Key::Num4}};
   std::string n = lower(name);
   for (const auto& [text, key] : kNames)
     if (n == text) return key;
@@ -143,6 +144,13 @@ std::optional<InputScript> InputScript::parse(std::string_view text, const std::
       if (!k) return fail("unknown key '" + std::string(w[2]) + "'");
       a.kind = ScriptAction::Kind::Tap;
       a.key = *k;
+    } else if (verb == "wheel") {
+      double x, y, n;
+      if (!needArgs(3) || !parseNumber(w[2], x) || !parseNumber(w[3], y) || !parseNumber(w[4], n))
+        return fail("'wheel' needs three numbers: x y notches");
+      a.kind = ScriptAction::Kind::Wheel;
+      a.position = {static_cast<float>(x), static_cast<float>(y)};
+      a.wheel = {0, static_cast<float>(n)};
     } else if (verb == "back") {
       if (!needArgs(0)) return fail("'back' takes nothing");
       a.kind = ScriptAction::Kind::Back;

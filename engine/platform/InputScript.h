@@ -6,9 +6,11 @@
 //   <when> move <x> <y>        move the pointer
 //   <when> up <x> <y>          release the pointer
 //   <when> key <name> down|up  a key (up, down, left, right, w, a, s, d, space, p, r, h, q, tab,
-//                              escape, enter, f11, f12)
+//                              escape, enter, f11, f12, 1, 2, 3, 4)
 //   <when> tap <name>          a key pressed and released one frame later
 //   <when> back                the back key
+//   <when> wheel <x> <y> <n>   the pointer at (x, y) and the mouse wheel turned n notches (positive:
+//                              away from the user)
 //   <when> screenshot <file>   writes the frame as a PNG
 //   <when> quit                ends the run
 //
@@ -31,13 +33,14 @@ namespace engine {
 
 /// One scripted action.
 struct ScriptAction {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Key, Tap, Back, Screenshot, Quit };
+  enum class Kind { PointerDown, PointerMove, PointerUp, Key, Tap, Back, Wheel, Screenshot, Quit };
   Kind kind = Kind::Quit;
   bool atFrame = false;  // `when` is a frame number instead of seconds
   double when = 0;
   Vec2 position;         // pointer actions: design canvas units
   Key key = Key::Count;  // key and tap actions
   bool down = false;     // key actions: pressed or released
+  Vec2 wheel;            // wheel actions: notches turned
   std::string path;      // screenshot actions: the file
   int line = 0;          // where it was read, for messages
 };

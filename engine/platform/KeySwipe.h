@@ -5,6 +5,7 @@
 // One step is sent per frame, so the press, the drag and the release always land in separate frames.
 
 #include <deque>
+#include <string>
 
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
@@ -18,6 +19,7 @@ class KeySwipe {
     Vec2 centre{540, 960};  // the press point: the centre of the play area
     float threshold = 60;   // the game's swipe threshold
     float overshoot = 12;   // how far past the threshold the drag goes
+    std::string scene;      // the only scene the keys swipe in (empty: every scene)
   };
 
   KeySwipe() = default;

@@ -47,6 +47,18 @@ Key keyFromSdl(int scancode, int keycode) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Enter;
+    case SDLK_1:
+    case SDLK_KP_1:
+      return Key::Num1;
+    case SDLK_2:
+    case SDLK_KP_2:
+      return Key::Num2;
+    case SDLK_3:
+    case SDLK_KP_3:
+      return Key::Num3;
+    case SDLK_4:
+    case SDLK_KP_4:
+      return Key::Num4;
     default:
       return Key::Count;
   }

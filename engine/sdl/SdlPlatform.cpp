@@ -258,6 +258,16 @@ void SdlPlatform::pollEvents(std::vector<PlatformEvent>& out) {
         pe.position = m.toCanvas(e.motion.x, e.motion.y);
         out.push_back(pe);
         break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        pe.type = PlatformEvent::Type::Wheel;
+        pe.position = m.toCanvas(x, y);
+        pe.wheel = {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip};
+        out.push_back(pe);
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.keysym.sym == SDLK_AC_BACK) {

@@ -59,6 +59,12 @@ void EventRouter::deliver(GameObject* target, Kind kind, PointerEvent e) {
       case Kind::EndDrag:
         b->dragEnded(e);
         break;
+      case Kind::Enter:
+        b->pointerEntered(e);
+        break;
+      case Kind::Exit:
+        b->pointerExited(e);
+        break;
     }
     if (drag && kind != Kind::EndDrag && drag_.get() != target) break;
   }
@@ -67,6 +73,9 @@ void EventRouter::deliver(GameObject* target, Kind kind, PointerEvent e) {
 bool EventRouter::claimPress(Vec2 position) {
   // Two presses inside one frame: the first one ends where it is before the second begins.
   if (active_) release(lastPosition_);
+  // A held pointer hovers over nothing.
+  if (GameObject* hovered = hover_.get()) deliver(hovered, Kind::Exit, event(position, {0, 0}));
+  hover_.reset();
   Graphic* hit = system_.raycast(position);
   if (!hit) return false;
   active_ = true;
@@ -81,7 +90,12 @@ bool EventRouter::claimPress(Vec2 position) {
 }
 
 void EventRouter::followPointer(const Input& input) {
-  if (!active_) return;
+  if (!active_) {
+    if (input.wheelDelta().x != 0 || input.wheelDelta().y != 0)
+      scrollWheel(input.pointerPosition(), input.wheelDelta());
+    hoverAt(input.pointerPosition());
+    return;
+  }
   Vec2 p = input.pointerPosition();
   if (!input.pointerHeld()) {
     release(p);
@@ -118,8 +132,39 @@ void EventRouter::release(Vec2 position) {
   }
   if (dragging_) deliver(drag_.get(), Kind::EndDrag, e);
   dragging_ = false;
+  // A lifted finger hovers over nothing: hovering starts again when the pointer moves on its own.
+  hoverPosition_ = position;
   press_.reset();
   drag_.reset();
+}
+
+void EventRouter::hoverAt(Vec2 position) {
+  GameObject* now = hover_.get();
+  // Nothing moved: the widget under the pointer stays (it may still change, so look again when the
+  // hovered one went away).
+  if (position == hoverPosition_ && (now || !hover_.identity())) return;
+  hoverPosition_ = position;
+  Graphic* hit = system_.raycast(position);
+  GameObject* next = hit ? findHandler(&hit->gameObject(), false) : nullptr;
+  if (next == now) return;
+  if (now) deliver(now, Kind::Exit, event(position, {0, 0}));
+  hover_.reset(next);
+  if (next) deliver(next, Kind::Enter, event(position, {0, 0}));
+}
+
+bool EventRouter::scrollWheel(Vec2 position, Vec2 notches) {
+  Graphic* hit = system_.raycast(position);
+  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+    for (const auto& c : t->gameObject().components()) {
+      auto* b = dynamic_cast<UiBehaviour*>(c.get());
+      if (!b || !b->isActiveAndEnabled() || !b->wantsScroll()) continue;
+      PointerEvent e = event(position, notches);
+      e.pressed = nullptr;
+      b->scrolled(e);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool EventRouter::passDragToParent(const Component& from, const PointerEvent& e) {

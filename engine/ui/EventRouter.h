@@ -5,7 +5,10 @@
 // takes drags gets the drag. A gesture that moves past the drag threshold becomes a drag and is no
 // longer a click; the drag events' movements add up to the movement from the press. The release goes
 // to the pressed object, followed by a click when the pointer stayed within the threshold and came up
-// over it, and by the drag end.
+// over it, and by the drag end. Between gestures the router follows the pointer for hovering (the
+// nearest object that takes presses under it is told when the pointer comes and goes) and sends the
+// mouse wheel to the nearest object under the pointer that takes it. Hovering begins only when the
+// pointer moves while not held, so a lifted finger leaves nothing hovered.
 
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvent.h"
@@ -24,8 +27,14 @@ class EventRouter {
 
   /// Decides whether the interface takes a press at `position`, delivering the press when it does.
   bool claimPress(Vec2 position);
-  /// Follows the pointer of a taken press: moves, drags and the release (every frame after input).
+  /// Follows the pointer of a taken press: moves, drags and the release; between presses the
+  /// hovering and the wheel (every frame after input).
   void followPointer(const Input& input);
+  /// Sends a wheel turn of `notches` at `position` to the nearest object there that takes it; false
+  /// when none does.
+  bool scrollWheel(Vec2 position, Vec2 notches);
+  /// The object the pointer hovers over, or nullptr.
+  GameObject* hoveredObject() const { return hover_.get(); }
   /// Hands the running drag from `from`'s object to the nearest object above it that takes drags,
   /// which receives a drag begin with `e`; false (and nothing changes) when there is none.
   bool passDragToParent(const Component& from, const PointerEvent& e);
@@ -42,8 +51,9 @@ class EventRouter {
   GameObject* dragObject() const { return drag_.get(); }
 
  private:
-  enum class Kind { Press, Release, Click, BeginDrag, Drag, EndDrag };
+  enum class Kind { Press, Release, Click, BeginDrag, Drag, EndDrag, Enter, Exit };
   static GameObject* findHandler(GameObject* start, bool drag);
+  void hoverAt(Vec2 position);
   void deliver(GameObject* target, Kind kind, PointerEvent e);
   void move(Vec2 position);
   void release(Vec2 position);
@@ -54,6 +64,8 @@ class EventRouter {
   bool dragging_ = false;
   Handle<GameObject> press_;
   Handle<GameObject> drag_;
+  Handle<GameObject> hover_;
+  Vec2 hoverPosition_{-1, -1};
   Vec2 pressPosition_{};
   Vec2 lastPosition_{};
   float farthest_ = 0;

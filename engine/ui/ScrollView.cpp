@@ -164,6 +164,24 @@ void ScrollView::endDrag(const PointerEvent& e) {
   dragging_ = false;
 }
 
+void ScrollView::scrolled(const PointerEvent& e) {
+  RectTransform* c = content.get();
+  if (!c || !isActiveAndEnabled()) return;
+  // A turn away from the user shows what lies above (or, sideways, before).
+  Vec2 move{0, 0};
+  if (vertical) {
+    move.y = -e.delta.y * wheelStep;
+    if (horizontal) move.x = e.delta.x * wheelStep;
+  } else if (horizontal) {
+    move.x = (e.delta.y + e.delta.x) * wheelStep;
+  }
+  const Vec2 from = c->anchoredPosition();
+  Vec2 to = from + move;
+  to += offsetFor(to - from);
+  stopMovement();
+  setContentPosition(to);
+}
+
 void ScrollView::dragBegan(const PointerEvent& e) {
   if (handsOffCrossDrags && horizontal != vertical && e.router) {
     bool across = horizontal ? std::fabs(e.delta.y) > std::fabs(e.delta.x)

@@ -77,6 +77,8 @@ class ScrollView : public UiBehaviour {
   void drag(const PointerEvent& e);
   /// Ends the drag; the content coasts from here.
   void endDrag(const PointerEvent& e);
+  /// Canvas units the content moves per notch of the mouse wheel.
+  float wheelStep = 120;
 
  protected:
   void onEnable() override;
@@ -86,6 +88,9 @@ class ScrollView : public UiBehaviour {
   void dragBegan(const PointerEvent& e) override;
   void dragged(const PointerEvent& e) override;
   void dragEnded(const PointerEvent& e) override;
+  bool wantsScroll() const override { return content.get() != nullptr; }
+  /// Moves the content by the wheel's turn: along the view's axis, up the list for a turn away.
+  void scrolled(const PointerEvent& e) override;
 
   /// The view's per-frame movement (coasting, springing back, notifying); update() runs it.
   void step(float dt);

@@ -12,17 +12,21 @@ Selectable::Selectable(const Selectable& other)
       interactable(other.interactable),
       targetGraphic(other.targetGraphic),
       normalColor(other.normalColor),
+      highlightedColor(other.highlightedColor),
       pressedColor(other.pressedColor),
       disabledColor(other.disabledColor),
       fadeDuration(other.fadeDuration) {}
 
 SelectableState Selectable::state() const {
   if (!isInteractable()) return SelectableState::Disabled;
-  return pressed_ ? SelectableState::Pressed : SelectableState::Normal;
+  if (pressed_) return SelectableState::Pressed;
+  return hovered_ ? SelectableState::Highlighted : SelectableState::Normal;
 }
 
 Color Selectable::tintFor(SelectableState s) const {
   switch (s) {
+    case SelectableState::Highlighted:
+      return highlightedColor;
     case SelectableState::Pressed:
       return pressedColor;
     case SelectableState::Disabled:
@@ -44,6 +48,7 @@ void Selectable::onEnable() {
 
 void Selectable::onDisable() {
   pressed_ = false;
+  hovered_ = false;
   tintTween_.kill();
   shown_ = SelectableState::Normal;
   if (Graphic* g = targetGraphic.get()) g->tint = normalColor;
@@ -90,6 +95,16 @@ void Selectable::pointerPressed(const PointerEvent& e) {
 void Selectable::pointerReleased(const PointerEvent& e) {
   (void)e;
   pressed_ = false;
+}
+
+void Selectable::pointerEntered(const PointerEvent& e) {
+  (void)e;
+  hovered_ = true;
+}
+
+void Selectable::pointerExited(const PointerEvent& e) {
+  (void)e;
+  hovered_ = false;
 }
 
 }  // namespace engine

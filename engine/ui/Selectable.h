@@ -1,6 +1,6 @@
 #pragma once
 // The base of widgets that can be used or not (buttons, sliders): it tints its target graphic for
-// the normal, pressed and disabled states, fading between them, and takes presses only while it is
+// the normal, hovered, pressed and disabled states, fading between them, and takes presses only while it is
 // interactable and every canvas group above it is.
 
 #include "engine/core/Object.h"
@@ -12,7 +12,7 @@ namespace engine {
 class Graphic;
 
 /// The look a selectable is showing.
-enum class SelectableState { Normal, Pressed, Disabled };
+enum class SelectableState { Normal, Highlighted, Pressed, Disabled };
 
 class Selectable : public UiBehaviour {
  public:
@@ -27,6 +27,8 @@ class Selectable : public UiBehaviour {
   Handle<Graphic> targetGraphic;
   /// Tint while idle.
   Color normalColor = Color::white();
+  /// Tint while the pointer hovers over it (above 1 brightens).
+  Color highlightedColor{1.1f, 1.1f, 1.1f, 1};
   /// Tint while held down.
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   /// Tint while not interactable.
@@ -40,6 +42,8 @@ class Selectable : public UiBehaviour {
   SelectableState state() const;
   /// True while a press on the widget is held.
   bool isPressed() const { return pressed_; }
+  /// True while the pointer hovers over it.
+  bool isHovered() const { return hovered_; }
 
  protected:
   void awake() override;
@@ -50,6 +54,8 @@ class Selectable : public UiBehaviour {
   bool wantsPress() const override { return isInteractable(); }
   void pointerPressed(const PointerEvent& e) override;
   void pointerReleased(const PointerEvent& e) override;
+  void pointerEntered(const PointerEvent& e) override;
+  void pointerExited(const PointerEvent& e) override;
   /// Called when the shown state changes (after the tint starts moving).
   virtual void stateChanged(SelectableState from, SelectableState to) {
     (void)from;
@@ -61,6 +67,7 @@ class Selectable : public UiBehaviour {
   Color tintFor(SelectableState s) const;
 
   bool pressed_ = false;
+  bool hovered_ = false;
   SelectableState shown_ = SelectableState::Normal;
   Tween tintTween_;
 };

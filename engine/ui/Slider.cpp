@@ -115,6 +115,11 @@ void Slider::pointerPressed(const PointerEvent& e) {
   setFromPointer(e.position);
 }
 
+void Slider::pointerReleased(const PointerEvent& e) {
+  Selectable::pointerReleased(e);
+  onReleased.invoke(value_);
+}
+
 void Slider::dragged(const PointerEvent& e) { setFromPointer(e.position); }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ class Slider : public Selectable {
   Handle<RectTransform> handleRect;
   /// Runs with the new value whenever it changes.
   UiEvent<float> onValueChanged;
+  /// Runs with the value when the pointer that pressed the slider comes up (the end of a change).
+  UiEvent<float> onReleased;
 
   /// The value.
   float value() const { return value_; }
@@ -47,6 +49,7 @@ class Slider : public Selectable {
   void remapReferences(const ReferenceMap& map) override;
   bool wantsDrag() const override { return isInteractable(); }
   void pointerPressed(const PointerEvent& e) override;
+  void pointerReleased(const PointerEvent& e) override;
   void dragged(const PointerEvent& e) override;
 
  private:

@@ -37,6 +37,14 @@ class UiBehaviour : public Component {
   virtual void dragged(const PointerEvent& e) { (void)e; }
   /// The pointer came up at the end of a drag.
   virtual void dragEnded(const PointerEvent& e) { (void)e; }
+  /// True when this component handles the mouse wheel over its object.
+  virtual bool wantsScroll() const { return false; }
+  /// The mouse wheel turned over this object; `e.delta` is the turn in notches.
+  virtual void scrolled(const PointerEvent& e) { (void)e; }
+  /// The pointer, not held, came over this object (the nearest one above it that takes presses).
+  virtual void pointerEntered(const PointerEvent& e) { (void)e; }
+  /// The pointer, not held, left this object.
+  virtual void pointerExited(const PointerEvent& e) { (void)e; }
 };
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "enemies/EnemyBoardHooks.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "hints/HintBoardHooks.h"
+#include "progress/GameProgress.h"
 #include "shell/popups/CanvasGlobal.h"
+#include "shell/scenes/SceneHelper.h"
 #include "stage/WeaponIcon.h"
 #include "stage/board/BoardLoader.h"
 #include "stage_ui/IngameUI.h"
@@ -29,6 +32,15 @@ void GameScene::install(engine::World& world, Config config) {
 void GameScene::install(engine::World& world) { install(world, Config{}); }
 
 void GameScene::build(engine::World& world, const Config& config) {
+  // A chapter that is not released yet is never played: the start goes home instead.
+  if (!config.testLevel && GameProgress::getIndexOfSelectedChapter() >= GameProgress::UPCOMING_STAGE &&
+      world.scenes().hasScene(std::string(SceneHelper::SN_HOME))) {
+    engine::logLine("GameScene: chapter " + std::to_string(GameProgress::selectedChapter) +
+                    " is coming soon; opening \"Home\"");
+    CanvasGlobal::create(world);
+    world.scenes().loadSceneAsync(std::string(SceneHelper::SN_HOME));
+    return;
+  }
   const Config resolved = buildServices(world, config);
   // The interface first: the controller writes the heads-up display during its set-up.
   CanvasGlobal::create(world);

@@ -32,7 +32,7 @@ bool StageExits::hasHome() {
 
 void StageExits::goHome(Popup& popup) {
   if (!hasHome()) return;
-  SceneHelper::performSceneTransition(SceneHelper::SN_HOME, 0.5f, 0.5f, 0.3f, closing(popup));
+  if (!SceneHelper::performSceneTransition(SceneHelper::SN_HOME, 0.5f, 0.5f, 0.3f, closing(popup))) return;
   if (SoundManager* sound = SoundManager::instance) sound->fadeOutMusic(0.5f, nullptr);
 }
 

@@ -13,6 +13,7 @@
 
 class UIGoldDirector;
 class UIDiamondDirector;
+class UIHintDirector;
 
 /// Shared builders of the stage interface; static only.
 class StageUiKit {
@@ -34,6 +35,8 @@ class StageUiKit {
   static engine::Transform& walletBar(engine::Transform& popupRoot);
   /// Height of the wallet bar.
   static constexpr float WALLET_BAR_HEIGHT = 192;
+  /// A hint counter placed `at` (its size is COUNTER_SIZE).
+  static UIHintDirector& hintCounter(engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position);
   /// A small key cap with `key` at the bottom-left corner of `owner`; returns its object.
   static engine::GameObject& keyCap(engine::Transform& owner, const std::string& key);
 

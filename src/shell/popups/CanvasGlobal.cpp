@@ -173,6 +173,12 @@ CanvasGlobal& CanvasGlobal::create(engine::World& world) {
 
   engine::GameObject& cover = engine::UiFactory::createStretched(root.transform(), "SceneTransition");
   cover.addComponent<engine::UiImage>().color = engine::Color::black();
+  // The game's name rests low on the cover while the next scene loads behind it.
+  engine::TextStyle name = engine::UiSkin::caption(56);
+  name.color = engine::Color(1, 1, 1, 0.55f);
+  name.outlineColor = engine::Color::clear();
+  engine::WidgetKit::label(cover.transform(), "textName", "Slidebound", name,
+                           {{0.5f, 0}, {0, 120}, {700, 90}});
   global.groupSceneTransition.reset(&cover.addComponent<engine::CanvasGroup>());
   root.setActive(true);
   return *instance;

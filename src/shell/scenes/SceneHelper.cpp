@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,11 @@
 #include "shell/popups/CanvasGlobal.h"
 
 namespace {
+
+engine::SequenceHandle& running() {
+  static engine::SequenceHandle handle;
+  return handle;
+}
 
 engine::Sequence transition(engine::Handle<engine::CanvasGroup> cover, std::string scene, float fadeIn,
                             float stay, float fadeOut, std::function<void()> onSwitch) {
@@ -45,14 +51,22 @@ engine::Sequence transition(engine::Handle<engine::CanvasGroup> cover, std::stri
 
 }  // namespace
 
-void SceneHelper::performSceneTransition(std::string_view scene, float fadeInDuration, float stayDuration,
+bool SceneHelper::isSwitching() { return running().isRunning(); }
+
+bool SceneHelper::performSceneTransition(std::string_view scene, float fadeInDuration, float stayDuration,
                                          float fadeOutDuration, std::function<void()> onSwitch) {
+  if (isSwitching()) {
+    engine::logLine("SceneHelper: a scene change is running; \"" + std::string(scene) + "\" is ignored");
+    return false;
+  }
   CanvasGlobal* canvas = CanvasGlobal::instance;
   if (!canvas) {
     if (onSwitch) onSwitch();
     engine::World::current().scenes().loadScene(std::string(scene));
-    return;
+    return true;
   }
-  canvas->startSequence(transition(canvas->groupSceneTransition, std::string(scene), fadeInDuration,
-                                   stayDuration, fadeOutDuration, std::move(onSwitch)));
+  running() =
+      canvas->startSequence(transition(canvas->groupSceneTransition, std::string(scene), fadeInDuration,
+                                       stayDuration, fadeOutDuration, std::move(onSwitch)));
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/NullPlatform.h"
@@ -155,6 +156,43 @@ TEST(AppRunner, ArrowKeyFromTheDeviceBecomesASwipe) {
   EXPECT_EQ(held[0], (Vec2{270, 480}));
   EXPECT_EQ(held[1], (Vec2{270, 540}));
   EXPECT_TRUE(released);
+}
+
+TEST(AppRunner, ArrowKeysSwipeOnlyInTheSwipeScene) {
+  struct Case {
+    const char* scene;
+    bool swipes;
+  };
+  for (const Case& c : std::vector<Case>{{"Game", true}, {"Home", false}}) {
+    World world;
+    world.scenes().registerScene("Game", [](World&) {});
+    world.scenes().registerScene("Home", [](World&) {});
+    world.scenes().loadScene(c.scene);
+    FakeDevices platform;
+    platform.perFrame = {{key(Key::Right, true)}, {}, {}, {key(Key::Right, false)}};
+    RunOptions o = fixed(5);
+    o.swipe.scene = "Game";
+    AppRunner runner(world, platform, std::move(o));
+    bool held = false, rightSeen = false;
+    world.addHook(FramePhase::Update, [&] {
+      held = held || world.input().pointerHeld();
+      rightSeen = rightSeen || world.input().keyPressed(Key::Right);
+    });
+    runner.run();
+    EXPECT_EQ(held, c.swipes) << c.scene;
+    EXPECT_TRUE(rightSeen) << "the key itself always arrives, in " << c.scene;
+  }
+}
+
+TEST(AppRunner, AWorldAsksTheRunToEnd) {
+  World world;
+  FakeDevices platform;
+  AppRunner runner(world, platform, fixed(0));
+  world.addHook(FramePhase::Update, [&] {
+    if (world.clock().frameCount == 3) world.requestQuit();
+  });
+  runner.run();
+  EXPECT_EQ(runner.framesRun(), 3);
 }
 
 TEST(AppRunner, FocusChangesAreCountedOnlyWithAMixer) {

@@ -60,12 +60,14 @@ void writeStore(const std::string& dir, const std::string& key, const engine::Pr
   ASSERT_TRUE(prefs.flush());
 }
 
-/// Starts the program headless on the data directory `dir` for a few frames; its exit code.
+/// Starts the program headless on the data directory `dir` for a few frames, straight into the game
+/// scene so that the stage's own stored values are read too; its exit code.
 int startGame(const std::string& dir) {
   engine::AppConfig app = slideboundAppConfig("test");
   app.installedAssetDir = testsupport::assetDir();
-  const char* argv[] = {"slidebound", "--headless", "--frames", "3", "--data-dir", dir.c_str()};
-  return engine::runApplication(6, argv, app);
+  const char* argv[] = {"slidebound", "--headless", "--frames", "3", "--data-dir", dir.c_str(),
+                        "--scene", "Game"};
+  return engine::runApplication(8, argv, app);
 }
 
 int linesNaming(const testsupport::LogCapture& log, const std::string& key) {

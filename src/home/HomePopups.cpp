@@ -1,0 +1,47 @@
+#include "home/HomePopups.h"
+
+#include "engine/core/Resources.h"
+#include "home/ChapterArt.h"
+#include "home/PopupListChapter.h"
+#include "home/PopupProgressionReward.h"
+#include "progress/GameProgress.h"
+#include "shell/assets/ResourceLoader.h"
+#include "shell/popups/CanvasGlobal.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
+  std::vector<std::pair<std::string, engine::Resources::Builder>> list = {
+      {ResourceLoader::getPathPopup<PopupListChapter>(), &PopupListChapter::buildTemplate},
+      {ResourceLoader::getPathPopup<PopupProgressionReward>(), &PopupProgressionReward::buildTemplate},
+  };
+  for (std::int32_t c = 1; c <= GameProgress::getMaxChapter(); ++c) {
+    list.emplace_back(ResourceLoader::pathChapterPreviewFull(c), [c] { return ChapterArt::buildPreview(c); });
+    list.emplace_back(ResourceLoader::pathChapterIcon(c), [c] { return ChapterArt::buildIcon(c); });
+  }
+  return list;
+}
+
+}  // namespace
+
+PopupListChapter* HomePopups::showPopupListChapter() {
+  CanvasGlobal* canvas = CanvasGlobal::instance;
+  return canvas ? canvas->openPopupInternal<PopupListChapter>() : nullptr;
+}
+
+PopupProgressionReward* HomePopups::showPopupProgressionReward() {
+  CanvasGlobal* canvas = CanvasGlobal::instance;
+  return canvas ? canvas->openPopupInternal<PopupProgressionReward>() : nullptr;
+}
+
+void HomePopups::registerWith(engine::Resources& resources) {
+  for (auto& [path, builder] : templates()) resources.registerBuilder(path, builder);
+}
+
+void HomePopups::registerDefaults() {
+  for (auto& [path, builder] : templates()) engine::Resources::registerDefaultBuilder(path, builder);
+}

@@ -1,0 +1,147 @@
+// The home screens drawn by the real back end: the loader, each of the four pages, the chapter list
+// on a locked chapter, the chapter rewards with a locked, a claimable and a claimed bundle, and the
+// cover of a scene change. Every screen is written as a picture (kept in $HOME_SHOTS when it is
+// set, so that a person can look at them) and checked where its main parts must be.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameWindowTest.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "home/HomePopups.h"
+#include "home/HomeScene.h"
+#include "home/InitScript.h"
+#include "home/LoadingScene.h"
+#include "home/MainUIPanel.h"
+#include "home/PageViewWorld.h"
+#include "home/PopupListChapter.h"
+#include "home/PopupProgressionReward.h"
+#include "progress/GameProgress.h"
+#include "progress/ProgressionRewardHelper.h"
+#include "shell/popups/BackPressHandler.h"
+#include "shell/popups/CanvasGlobal.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+class HomeScreens : public GameWindowTest {
+ protected:
+  HomeScreens() : GameWindowTest("HOME_SHOTS", "home") {}
+
+  // The window over the real assets with a fresh store, in `scene`; `setUp` runs before it loads.
+  bool open(
+      std::string_view scene, const std::function<void()>& setUp = [] {}) {
+    engine::setLogQuiet(true);
+    BackPressHandler::listeners().clear();
+    engine::WorldConfig config;
+    config.assetRoot = testsupport::assetDir();
+    world = std::make_unique<engine::World>(config);
+    engine::WindowSettings window;
+    window.width = keepShots ? kDesignWidth : kDesignWidth / 2;
+    window.height = keepShots ? kDesignHeight : kDesignHeight / 2;
+    window.vsync = false;
+    if (!platform.open(window)) {
+      error = platform.error();
+      return false;
+    }
+    world->setScreenSize(platform.canvasSize());
+    InitScript::readStoredState();
+    setUp();
+    GameScene::Config game;
+    game.withSound = false;
+    GameScene::install(*world, game);
+    HomeScene::Config home;
+    home.withSound = false;
+    HomeScene::install(*world, home);
+    LoadingScene::install(*world);
+    world->scenes().loadScene(std::string(scene));
+    engine::RunOptions options;
+    options.fixedStep = true;
+    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
+    return true;
+  }
+  engine::Color pixelAt(engine::Vec2 design) const {
+    const float scale = static_cast<float>(image.width) / kDesignWidth;
+    return image.at(static_cast<int>(design.x * scale),
+                    image.height - 1 - static_cast<int>(design.y * scale));
+  }
+  // True when more than one picture in a hundred of its pixels differ clearly between `a` and `b`.
+  static bool differs(const engine::Image& a, const engine::Image& b) {
+    if (a.width != b.width || a.height != b.height) return true;
+    int changed = 0;
+    for (int y = 0; y < a.height; y += 2)
+      for (int x = 0; x < a.width; x += 2) {
+        const engine::Color p = a.at(x, y), q = b.at(x, y);
+        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.15f) ++changed;
+      }
+    return changed * 100 > (a.width / 2) * (a.height / 2);
+  }
+  // True when the last picture differs from every one in `earlier`; then it joins them.
+  bool newPicture(std::vector<engine::Image>& earlier) const {
+    for (const engine::Image& other : earlier)
+      if (!differs(image, other)) return false;
+    earlier.push_back(image);
+    return true;
+  }
+};
+
+TEST_F(HomeScreens, TheLoaderEveryPageAndTheCover) {
+  if (!open(LoadingScene::NAME)) GTEST_SKIP() << error;
+  frames(60);
+  ASSERT_TRUE(shoot("loader"));
+  frames(120);
+  ASSERT_EQ(world->scenes().activeScene(), HomeScene::NAME);
+  frames(60);
+  std::vector<engine::Image> seen;
+  const std::vector<std::pair<int, const char*>> pages = {
+      {1, "page_world"}, {0, "page_heroes"}, {2, "page_shop"}, {3, "page_settings"}};
+  for (const auto& [page, name] : pages) {
+    MainUIPanel::instance->goToPage(page);
+    frames(80);
+    ASSERT_TRUE(shoot(name));
+    EXPECT_TRUE(newPicture(seen)) << name << " looks like another page";
+  }
+  MainUIPanel::instance->goToPage(1);
+  frames(80);
+  PageViewWorld::instance->onClickButtonPlay();
+  frames(40);
+  ASSERT_TRUE(shoot("cover"));
+  const engine::Color middle = pixelAt({540, 960});
+  EXPECT_LT(middle.r + middle.g + middle.b, 0.1f) << "the cover hides the screen";
+}
+
+TEST_F(HomeScreens, TheChapterListOnALockedChapterAndTheRewardsInEachForm) {
+  if (!open(HomeScene::NAME, [] {
+        GameProgress::bestCSIndex = 301;
+        ProgressionRewardHelper::setClaimedReward(0);
+      }))
+    GTEST_SKIP() << error;
+  frames(60);
+  PopupListChapter* list = HomePopups::showPopupListChapter();
+  ASSERT_NE(list, nullptr);
+  frames(40);
+  list->scrollRect->GotoInt(3, false);
+  frames(10);
+  ASSERT_TRUE(shoot("chapters_locked"));
+  EXPECT_TRUE(list->nodeUnlock->itemNegative->activeInHierarchy());
+  list->Close();
+  frames(60);
+
+  PopupProgressionReward* rewards = HomePopups::showPopupProgressionReward();
+  ASSERT_NE(rewards, nullptr);
+  frames(40);
+  const std::vector<std::pair<int, const char*>> forms = {
+      {1, "rewards_claimable"}, {0, "rewards_claimed"}, {5, "rewards_locked"}};
+  std::vector<engine::Image> seen;
+  for (const auto& [index, name] : forms) {
+    rewards->scrollRect->GotoInt(index, false);
+    frames(10);
+    ASSERT_TRUE(shoot(name));
+    EXPECT_TRUE(newPicture(seen)) << name;
+  }
+  EXPECT_TRUE(rewards->nodeUnlocked->itemNegative->activeInHierarchy()) << "the last one shown is locked";
+}
+
+}  // namespace
