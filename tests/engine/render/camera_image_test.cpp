@@ -152,7 +152,7 @@ TEST(CameraImage, WhileTheImageIsHiddenNothingIsDrawnAndTheTextureIsLeftAlone) {
     UiFactory::rectOf(t.image->gameObject()).setSizeDelta({480, 360});
     RenderFrame f = t.frame();
     EXPECT_TRUE(f.targets.empty()) << c.what;
-    EXPECT_EQ(t.camera->targetSize, c.painted ? Vec2{240, 180} : before) << c.what;
+    EXPECT_EQ(t.camera->targetSize, (c.painted ? Vec2{240, 180} : before)) << c.what;
     for (const OverlayBatch& b : f.overlay.batches) EXPECT_NE(b.texture, t.image->texture()) << c.what;
   }
 }
