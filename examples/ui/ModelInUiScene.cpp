@@ -51,6 +51,12 @@ Camera& figure(World& world) {
   for (float side : {-1.0f, 1.0f})
     part(root.transform(), "arm", PrimitiveType::Capsule, {0.75f * side, 0.05f, 0}, {0.32f, 0.55f, 0.32f},
          body);
+  // A stage wider than the window, so the window's mask shows at its sides.
+  GameObject& stage = world.createObject("stage");
+  stage.setLayer(kFigureLayer);
+  stage.transform().setPosition({0, -0.45f, 0});
+  stage.transform().setLocalScale({7, 0.2f, 3});
+  stage.addComponent<MeshRenderer>(PrimitiveType::Cylinder, makeMaterial(Color::hex(0x8d99ae)));
   tweens()
       .doLocalRotate(root.transform(), {0, 360, 0}, 4, RotateMode::FastBeyond360)
       .setEase(Ease::Linear)
