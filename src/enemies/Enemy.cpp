@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "enemies/EffectSpawner.h"
+#include "board/Constant.h"
 #include "enemies/EnemyModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,9 +11,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenManager.h"
 #include "shell/sound/SoundManager.h"
+#include "stage/EffectSpawner.h"
 #include "stage/GameManager.h"
 #include "stage/StageMap.h"
-#include "stage/board/Constant.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Transform.h"
+#include "progress/WeaponType.h"
 #include "shell/sound/ActionSound.h"
-#include "stage/WeaponType.h"
 #include "stage/model/AnimationInfo.h"
 
 class Arrow;
