@@ -160,7 +160,8 @@ void FrameBuilder::build(const World& world, RenderFrame& frame) {
       continue;
     }
     // A camera whose picture nobody sees costs nothing: no pass, so no draw and no texture work.
-    bool shown = std::find(shownTargets_.begin(), shownTargets_.end(), c->targetTexture) != shownTargets_.end();
+    bool shown =
+        std::find(shownTargets_.begin(), shownTargets_.end(), c->targetTexture) != shownTargets_.end();
     if (shown && TextureRegistry::isRenderTarget(c->targetTexture) && c->targetSize.x >= 1 &&
         c->targetSize.y >= 1)
       intoTargets.push_back(c);
@@ -588,7 +589,8 @@ void FrameBuilder::buildOverlays(const World& world, OverlayPass& pass) {
           if (image && TextureRegistry::isRenderTarget(c.sprite.texture)) {
             // A camera's picture that would leave no pixel is neither listed nor drawn by its camera.
             if (!leavesPixels(p, canvas, clipped, clip)) break;
-            if (std::find(shownTargets_.begin(), shownTargets_.end(), c.sprite.texture) == shownTargets_.end())
+            if (std::find(shownTargets_.begin(), shownTargets_.end(), c.sprite.texture) ==
+                shownTargets_.end())
               shownTargets_.push_back(c.sprite.texture);
           }
           float outline = c.type == DrawCommand::Type::Rect && c.outlineColor.a > 0 ? c.outlineWidth : 0;

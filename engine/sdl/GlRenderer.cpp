@@ -194,8 +194,8 @@ bool GlRenderer::bindTarget(const CameraPass& pass) {
   // Storage is made again only when the interface rectangle's size in pixels changes.
   if (t.width != pass.targetWidth || t.height != pass.targetHeight) {
     glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pass.targetWidth, pass.targetHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pass.targetWidth, pass.targetHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pass.targetWidth, pass.targetHeight);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);

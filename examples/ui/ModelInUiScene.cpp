@@ -102,7 +102,8 @@ void buildModelInUiScene(World& world) {
 
   Canvas& canvas = UiFactory::createCanvas(world, "Canvas", 0);
   // The window slides to and fro like a page of a pager, and clips what it holds to its edges.
-  GameObject& window = UiFactory::createObject(canvas.transform(), kWindow, {0.5f, 0.5f}, {-120, 260}, {640, 760});
+  GameObject& window =
+      UiFactory::createObject(canvas.transform(), kWindow, {0.5f, 0.5f}, {-120, 260}, {640, 760});
   UiImage& back = window.addComponent<UiImage>();
   back.color = kWindowColor;
   back.cornerRadius = 36;
@@ -121,9 +122,12 @@ void buildModelInUiScene(World& world) {
   panel.color = kCoverColor;
   panel.cornerRadius = 30;
   TextStyle note = UiSkin::caption(48);
-  WidgetKit::label(cover.transform(), "text", "A popup covers the figure", note, {{0.5f, 0.5f}, {0, 0}, {820, 80}});
+  WidgetKit::label(cover.transform(), "text", "A popup covers the figure", note,
+                   {{0.5f, 0.5f}, {0, 0}, {820, 80}});
 }
 
-void registerModelInUiScene(SceneManager& scenes) { scenes.registerScene("model-in-ui", buildModelInUiScene); }
+void registerModelInUiScene(SceneManager& scenes) {
+  scenes.registerScene("model-in-ui", buildModelInUiScene);
+}
 
 }  // namespace examples

@@ -55,7 +55,8 @@ class CameraImageRender : public ::testing::Test {
     box.addComponent<MeshRenderer>(PrimitiveType::Box, makeMaterial(kBox, Shading::Unlit));
 
     Canvas& canvas = UiFactory::createCanvas(world, "Canvas", 0);
-    GameObject& w = UiFactory::createObject(canvas.transform(), "window", {0.5f, 0.5f}, {-150, 200}, {500, 700});
+    GameObject& w =
+        UiFactory::createObject(canvas.transform(), "window", {0.5f, 0.5f}, {-150, 200}, {500, 700});
     w.addComponent<UiImage>().color = kWindow;
     w.addComponent<ClipMask>();
     window = &UiFactory::rectOf(w);

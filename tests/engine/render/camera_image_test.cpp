@@ -64,17 +64,21 @@ struct PagerWorld {
     model.addComponent<MeshRenderer>(PrimitiveType::Sphere, makeMaterial(Color::hex(0xdd2244)));
 
     Canvas& canvas = UiFactory::createCanvas(world, "Canvas");
-    GameObject& viewport = UiFactory::createObject(canvas.transform(), "pager", {0.5f, 0.5f}, {0, 0}, {500, 400});
+    GameObject& viewport =
+        UiFactory::createObject(canvas.transform(), "pager", {0.5f, 0.5f}, {0, 0}, {500, 400});
     viewport.addComponent<ClipMask>();
-    GameObject& content = UiFactory::createObject(viewport.transform(), "pages", {0, 0.5f}, {0, 0}, {1000, 400});
+    GameObject& content =
+        UiFactory::createObject(viewport.transform(), "pages", {0, 0.5f}, {0, 0}, {1000, 400});
     pages = &UiFactory::rectOf(content);
     pages->setPivot({0, 0.5f});
     pages->setAnchoredPosition({0, 0});
     UiFactory::createObject(content.transform(), "first", {0, 0.5f}, {250, 0}, {500, 400})
         .addComponent<UiImage>();
-    GameObject& second = UiFactory::createObject(content.transform(), "second", {0, 0.5f}, {750, 0}, {500, 400});
+    GameObject& second =
+        UiFactory::createObject(content.transform(), "second", {0, 0.5f}, {750, 0}, {500, 400});
     page = &second;
-    GameObject& holder = UiFactory::createObject(second.transform(), "model", {0.5f, 0.5f}, {0, 0}, {400, 300});
+    GameObject& holder =
+        UiFactory::createObject(second.transform(), "model", {0.5f, 0.5f}, {0, 0}, {400, 300});
     image = &holder.addComponent<CameraImage>();
     image->setCamera(camera);
   }
@@ -124,22 +128,15 @@ TEST(CameraImage, WhileTheImageIsHiddenNothingIsDrawnAndTheTextureIsLeftAlone) {
     bool painted;  // a clipped image is still painted: it follows its size, but nothing is drawn
   };
   const Case cases[] = {
-      {"its page is not the pager's", [](PagerWorld& t) { t.pages->setAnchoredPosition({0, 0}); }, true},
-      {"its page is inactive",
+      {"its page is not the pager's",
        [](PagerWorld& t) {
-         t.page->setActive(false);
+         t.pages->setAnchoredPosition({0, 0});
        },
+       true},
+      {"its page is inactive", [](PagerWorld& t) { t.page->setActive(false); }, false},
+      {"its page's group is faded out", [](PagerWorld& t) { t.page->addComponent<CanvasGroup>().alpha = 0; },
        false},
-      {"its page's group is faded out",
-       [](PagerWorld& t) {
-         t.page->addComponent<CanvasGroup>().alpha = 0;
-       },
-       false},
-      {"the image is faded out",
-       [](PagerWorld& t) {
-         t.image->fade = 0;
-       },
-       false},
+      {"the image is faded out", [](PagerWorld& t) { t.image->fade = 0; }, false},
   };
   for (const Case& c : cases) {
     PagerWorld t;

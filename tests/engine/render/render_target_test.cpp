@@ -74,9 +74,9 @@ class RenderTargetTest : public ::testing::Test {
 TEST_F(RenderTargetTest, TheTextureCameraIsDrawnOnlyWhenAnImageOfItsTextureLeavesPixels) {
   struct Case {
     const char* what;
-    Rect image;     // in canvas pixels
-    float alpha;    // of the image's colour
-    Rect clip;      // w == 0: no clip
+    Rect image;   // in canvas pixels
+    float alpha;  // of the image's colour
+    Rect clip;    // w == 0: no clip
     bool drawn;
   };
   const SpriteRef shown{0, {0, 1}, {1, 0}};
@@ -135,8 +135,9 @@ TEST_F(RenderTargetTest, TheCameraTargetsAreListedAndMaskedApartFromTheScreensCa
   };
   EXPECT_EQ(colours(frame.cameras[0]), "board ");
   EXPECT_EQ(colours(frame.targets[0]), "model ");
-  EXPECT_EQ(frame.drawCalls(), static_cast<int>(frame.cameras[0].opaque.size() + frame.targets[0].opaque.size() +
-                                                frame.overlay.batches.size()));
+  EXPECT_EQ(frame.drawCalls(),
+            static_cast<int>(frame.cameras[0].opaque.size() + frame.targets[0].opaque.size() +
+                             frame.overlay.batches.size()));
 }
 
 TEST_F(RenderTargetTest, ACameraDrawingIntoATextureIsNeverTheMainCamera) {
