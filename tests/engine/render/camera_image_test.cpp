@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
+#include "examples/ui/ModelInUiScene.h"
 
 namespace engine {
 namespace {
@@ -162,6 +164,28 @@ TEST(CameraImage, ACopiedImageShowsNoCameraAndHasATextureOfItsOwn) {
   EXPECT_EQ(other->camera(), nullptr);
   EXPECT_NE(other->texture(), t.image->texture());
   EXPECT_EQ(t.camera->targetTexture, t.image->texture());
+}
+
+// The demo scene runs headless: its figure is drawn by its own camera only, into the window's image.
+TEST(CameraImage, TheModelInUiDemoDrawsItsFigureOnlyIntoTheWindow) {
+  World world;
+  world.setScreenSize({540, 960});
+  examples::registerModelInUiScene(world.scenes());
+  world.scenes().loadScene("model-in-ui");
+  world.stepFrames(3);
+  FrameBuilder builder;
+  RenderFrame frame;
+  builder.build(world, frame);
+  ASSERT_EQ(frame.targets.size(), 1u);
+  ASSERT_EQ(frame.cameras.size(), 1u);
+  auto instances = [](const CameraPass& p) {
+    int n = 0;
+    for (const MeshBatch& b : p.opaque) n += b.instanceCount;
+    return n;
+  };
+  EXPECT_EQ(instances(frame.cameras[0]), 7 * 7) << "the board's tiles and nothing of the figure";
+  // Body, head, hat, two sleeves and the stage.
+  EXPECT_EQ(instances(frame.targets[0]), 6);
 }
 
 }  // namespace
