@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cast/CastModelFiles.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -22,7 +23,6 @@
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage/GameScene.h"
-#include "stage/model/CastModelFiles.h"
 
 int main(int argc, char** argv) {
   engine::AppConfig app;

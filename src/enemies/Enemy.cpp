@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "cast/enemies/EnemyModel.h"
 #include "enemies/EffectSpawner.h"
-#include "enemies/EnemyModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "cast/heroes/HeroModelAssets.h"
 #include "enemies/EnemyBoardHooks.h"
 #include "engine/audio/SoundNames.h"
 #include "engine/core/Resources.h"
@@ -22,14 +23,13 @@
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
-#include "stage/StageMap.h"
-#include "stage/board/BoardBuilder.h"
 #include "stage/MovingMarker.h"
 #include "stage/StageBoardHooks.h"
+#include "stage/StageMap.h"
 #include "stage/StagePrefabs.h"
+#include "stage/board/BoardBuilder.h"
 #include "stage/board/BoardLoader.h"
 #include "stage/levers/LeverBoardHooks.h"
-#include "stage/model/HeroModelAssets.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/WeaponIcon.h"
 

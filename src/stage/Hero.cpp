@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "cast/heroes/HeroModel.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -25,7 +26,6 @@
 #include "stage/MovingMarker.h"
 #include "stage/StageMap.h"
 #include "stage/board/Constant.h"
-#include "stage/model/HeroModel.h"
 #include "stage_ui/WeaponIcon.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The hero's fights, the actions at the end of a move, and the stage outcome checks.
 #include <utility>
 
+#include "cast/heroes/HeroModel.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,6 @@
 #include "stage/Weapon.h"
 #include "stage/board/Constant.h"
 #include "stage/levers/LeverSwitcher.h"
-#include "stage/model/HeroModel.h"
 
 namespace {
 

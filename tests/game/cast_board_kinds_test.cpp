@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "cast/enemies/EnemyPlaceholderModel.h"
 #include "cast_support.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBoardHooks.h"
 #include "enemies/EnemyBoss.h"
-#include "enemies/EnemyPlaceholderModel.h"
 #include "engine/anim/Animator.h"
 #include "stage/board/BoardLoader.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cast/enemies/SoundSeries.h"
 #include "cast_support.h"
-#include "enemies/models/SoundSeries.h"
 #include "sound_support.h"
 
 namespace {

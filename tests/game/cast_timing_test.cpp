@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "cast/heroes/Arrow.h"
 #include "cast_support.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "progress/HeroHelper.h"
-#include "stage/Arrow.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "enemies/EnemyPlaceholderModel.h"
+#include "cast/enemies/EnemyPlaceholderModel.h"
 #include "enemies_TestStage.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -156,8 +156,8 @@ TEST(EnemyPlaceholderLook, BuildsAModelChildWithALookAndTimings) {
 
   ASSERT_TRUE(model.animator);
   EXPECT_EQ(model.animator->controller(), EnemyPlaceholderModel::controller());
-  for (const AnimationInfo* info : {&model.animIdle, &model.animDie, &model.animHitBack, &model.animPanic,
-                                    &model.animAttack})
+  for (const AnimationInfo* info :
+       {&model.animIdle, &model.animDie, &model.animHitBack, &model.animPanic, &model.animAttack})
     EXPECT_TRUE(model.animator->hasState(info->name)) << info->name;
 
   auto boss = engine::GameObject::createDetached("Boss");

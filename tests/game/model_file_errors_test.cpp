@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "cast/CastModelFiles.h"
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "stage/model/CastModelFiles.h"
-#include "stage/model/HeroModelAssets.h"
 
 namespace {
 

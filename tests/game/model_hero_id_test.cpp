@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GameTestSupport.h"
+#include "cast/heroes/HeroModel2IdleStyle.h"
 #include "engine/prefs/Prefs.h"
 #include "progress/HeroHelper.h"
-#include "stage/model/HeroModel2IdleStyle.h"
 #include "stage_support.h"
 
 namespace {

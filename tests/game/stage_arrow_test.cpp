@@ -2,10 +2,10 @@
 // time-out, and the magic projectile's effects.
 #include <gtest/gtest.h>
 
+#include "cast/heroes/Arrow.h"
+#include "cast/heroes/MagicProjectileScript.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "stage/Arrow.h"
-#include "stage/MagicProjectileScript.h"
 #include "stage/board/Constant.h"
 
 namespace {

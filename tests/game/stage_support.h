@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
@@ -31,7 +32,6 @@
 #include "stage/StagePrefabs.h"
 #include "stage/board/BoardLoader.h"
 #include "stage/board/BoardParser.h"
-#include "stage/model/HeroModelAssets.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/WeaponIcon.h"
 

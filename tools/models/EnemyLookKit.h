@@ -10,11 +10,11 @@
 
 #include <vector>
 
+#include "cast/AnimationInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "shell/sound/ActionSound.h"
-#include "stage/model/AnimationInfo.h"
 #include "models/ClipMaker.h"
+#include "shell/sound/ActionSound.h"
 
 /// Builds the shared pieces of enemy looks; static only.
 class EnemyLookKit {

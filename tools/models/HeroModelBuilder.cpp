@@ -6,6 +6,10 @@
 #include <mutex>
 #include <string>
 
+#include "cast/heroes/Arrow.h"
+#include "cast/heroes/HeroModel2IdleStyle.h"
+#include "cast/heroes/HeroModelAssets.h"
+#include "cast/heroes/HeroProjectiles.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundNames.h"
 #include "models/ArmoredSoldierLook.h"
@@ -18,10 +22,6 @@
 #include "models/SwordmanLook.h"
 #include "models/WitcherLook.h"
 #include "shell/sound/GameSounds.h"
-#include "stage/Arrow.h"
-#include "stage/model/HeroModel2IdleStyle.h"
-#include "stage/model/HeroModelAssets.h"
-#include "stage/model/HeroProjectiles.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "models/EnemyLookKit.h"
-#include "enemies/models/MummyModel.h"
+#include "cast/ModelParts.h"
+#include "cast/enemies/MummyModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
-#include "stage/model/ModelParts.h"
+#include "models/EnemyLookKit.h"
 
 namespace {
 

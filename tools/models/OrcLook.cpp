@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "models/EnemyLookKit.h"
-#include "enemies/models/OrcModel.h"
+#include "cast/ModelParts.h"
+#include "cast/enemies/OrcModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
-#include "stage/model/ModelParts.h"
+#include "models/EnemyLookKit.h"
 
 namespace {
 

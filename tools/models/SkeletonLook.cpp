@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "models/EnemyLookKit.h"
-#include "enemies/models/SkeletonModel.h"
+#include "cast/ModelParts.h"
+#include "cast/enemies/SkeletonModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
-#include "stage/model/ModelParts.h"
+#include "models/EnemyLookKit.h"
 
 namespace {
 

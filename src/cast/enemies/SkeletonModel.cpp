@@ -1,0 +1,38 @@
+#include "cast/enemies/SkeletonModel.h"
+
+#include <utility>
+
+#include "cast/enemies/SoundSeries.h"
+#include "engine/core/Sequence.h"
+
+namespace {
+
+engine::Sequence playAfter(float delay, engine::Handle<engine::AudioSource> source) {
+  co_await engine::waitSeconds(delay);
+  if (engine::AudioSource* s = source.get()) s->play();
+}
+
+}  // namespace
+
+void SkeletonModel::playAnimationDie(std::function<void()> onComplete) {
+  EnemyModel::playAnimationDie(std::move(onComplete));
+  // On the model's own sequence: the sound is dropped with the model, as its source would be.
+  startSequence(playAfter(DEAD_SOUND_EXT_DELAY, deadSoundExt));
+}
+
+void SkeletonModel::playAnimationHitBack(std::function<void()> onHitBack) {
+  playAnimation(animHitBack, std::move(onHitBack));
+  SoundSeries::play({{1.0f, SoundCall::Play, attack1SoundOvr}, {0.35f, SoundCall::Play, attack2SoundOvr}});
+}
+
+void SkeletonModel::playAnimationAttack(std::function<void()> onHit) {
+  playAnimation(animAttack, std::move(onHit));
+  SoundSeries::play({{0.5f, SoundCall::Play, attack1SoundOvr}, {0.35f, SoundCall::Play, attack2SoundOvr}});
+}
+
+void SkeletonModel::remapReferences(const engine::ReferenceMap& map) {
+  EnemyModel::remapReferences(map);
+  map.remap(attack1SoundOvr);
+  map.remap(attack2SoundOvr);
+  map.remap(deadSoundExt);
+}
