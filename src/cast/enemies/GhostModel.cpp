@@ -1,24 +1,12 @@
 #include "cast/enemies/GhostModel.h"
 
-#include <utility>
+#include <array>
 
-#include "cast/enemies/SoundSeries.h"
+namespace {
+constexpr std::array kGaps{0.52f, 0.52f};
+}  // namespace
 
-void GhostModel::playAnimationHitBack(std::function<void()> onHitBack) {
-  playAnimation(animHitBack, std::move(onHitBack));
-  SoundSeries::play({{0.7f, SoundCall::Play, attackSoundOvr},
-                     {0.52f, SoundCall::RestartAndPlay, attackSoundOvr},
-                     {0.52f, SoundCall::RestartAndPlay, attackSoundOvr}});
-}
-
-void GhostModel::playAnimationAttack(std::function<void()> onHit) {
-  playAnimation(animAttack, std::move(onHit));
-  SoundSeries::play({{0.15f, SoundCall::Play, attackSoundOvr},
-                     {0.52f, SoundCall::RestartAndPlay, attackSoundOvr},
-                     {0.52f, SoundCall::RestartAndPlay, attackSoundOvr}});
-}
-
-void GhostModel::remapReferences(const engine::ReferenceMap& map) {
-  EnemyModel::remapReferences(map);
-  map.remap(attackSoundOvr);
+const EnemyVoiceModel::VoiceTiming& GhostModel::voiceTiming() const {
+  static constexpr VoiceTiming timing{0.7f, 0.15f, kGaps, SoundCall::RestartAndPlay};
+  return timing;
 }

@@ -1,28 +1,12 @@
 #include "cast/enemies/MummyModel.h"
 
-#include <utility>
+#include <array>
 
-#include "cast/enemies/SoundSeries.h"
+namespace {
+constexpr std::array kGaps{0.5f, 0.48f, 0.45f, 0.4f};
+}  // namespace
 
-void MummyModel::playAnimationHitBack(std::function<void()> onHitBack) {
-  playAnimation(animHitBack, std::move(onHitBack));
-  SoundSeries::play({{0.6f, SoundCall::Play, attackSoundOvr},
-                     {0.5f, SoundCall::RestartAndPlay, attackSoundOvr},
-                     {0.48f, SoundCall::RestartAndPlay, attackSoundOvr},
-                     {0.45f, SoundCall::RestartAndPlay, attackSoundOvr},
-                     {0.4f, SoundCall::RestartAndPlay, attackSoundOvr}});
-}
-
-void MummyModel::playAnimationAttack(std::function<void()> onHit) {
-  playAnimation(animAttack, std::move(onHit));
-  SoundSeries::play({{0.05f, SoundCall::Play, attackSoundOvr},
-                     {0.5f, SoundCall::RestartAndPlay, attackSoundOvr},
-                     {0.48f, SoundCall::RestartAndPlay, attackSoundOvr},
-                     {0.45f, SoundCall::RestartAndPlay, attackSoundOvr},
-                     {0.4f, SoundCall::RestartAndPlay, attackSoundOvr}});
-}
-
-void MummyModel::remapReferences(const engine::ReferenceMap& map) {
-  EnemyModel::remapReferences(map);
-  map.remap(attackSoundOvr);
+const EnemyVoiceModel::VoiceTiming& MummyModel::voiceTiming() const {
+  static constexpr VoiceTiming timing{0.6f, 0.05f, kGaps, SoundCall::RestartAndPlay};
+  return timing;
 }

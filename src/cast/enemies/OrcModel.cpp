@@ -1,24 +1,12 @@
 #include "cast/enemies/OrcModel.h"
 
-#include <utility>
+#include <array>
 
-#include "cast/enemies/SoundSeries.h"
+namespace {
+constexpr std::array kGaps{0.5f, 0.5f};
+}  // namespace
 
-void OrcModel::playAnimationHitBack(std::function<void()> onHitBack) {
-  playAnimation(animHitBack, std::move(onHitBack));
-  SoundSeries::play({{0.6f, SoundCall::Play, attackSoundOvr},
-                     {0.5f, SoundCall::Restart, attackSoundOvr},
-                     {0.5f, SoundCall::Restart, attackSoundOvr}});
-}
-
-void OrcModel::playAnimationAttack(std::function<void()> onHit) {
-  playAnimation(animAttack, std::move(onHit));
-  SoundSeries::play({{0.05f, SoundCall::Play, attackSoundOvr},
-                     {0.5f, SoundCall::Restart, attackSoundOvr},
-                     {0.5f, SoundCall::Restart, attackSoundOvr}});
-}
-
-void OrcModel::remapReferences(const engine::ReferenceMap& map) {
-  EnemyModel::remapReferences(map);
-  map.remap(attackSoundOvr);
+const EnemyVoiceModel::VoiceTiming& OrcModel::voiceTiming() const {
+  static constexpr VoiceTiming timing{0.6f, 0.05f, kGaps, SoundCall::Restart};
+  return timing;
 }

@@ -4,31 +4,28 @@
 
 #include <functional>
 
-#include "cast/enemies/EnemyModel.h"
+#include "cast/enemies/EnemyVoiceModel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 
 /// The model of the werewolf kind.
-class WerewolfModel : public EnemyModel {
+class WerewolfModel : public EnemyVoiceModel {
   ENGINE_COMPONENT(WerewolfModel)
  public:
-  /// The snarl of its strikes, restarted for each.
-  engine::Handle<engine::AudioSource> attackSoundOvr;
   /// The dying howl, after the death sound.
   engine::Handle<engine::AudioSource> deadSoundExt;
 
   /// Seconds from the start of the death to the howl.
   static constexpr float DEAD_SOUND_EXT_DELAY = 1.15f;
 
-  /// Claws four times; a snarl at 0.65 s, then 0.5, 0.48 and 0.45 s apart.
-  void playAnimationHitBack(std::function<void()> onHitBack) override;
-  /// Claws four times; a snarl at 0.15 s, then 0.5, 0.48 and 0.45 s apart.
-  void playAnimationAttack(std::function<void()> onHit) override;
   /// Dies as every enemy does (animation, callback, death sound), then starts `deadSoundExt`
   /// DEAD_SOUND_EXT_DELAY seconds later.
   void playAnimationDie(std::function<void()> onComplete) override;
 
  protected:
+  /// Claws four times; a snarl at 0.65 s into a hit back or 0.15 s into an attack, then 0.5,
+  /// 0.48 and 0.45 s apart.
+  const VoiceTiming& voiceTiming() const override;
   /// Points the model's audio sources at their copies when the model is instantiated.
   void remapReferences(const engine::ReferenceMap& map) override;
 };
