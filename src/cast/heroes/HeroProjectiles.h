@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
 #include "engine/core/Resources.h"
+#include "progress/HeroProjectileLook.h"
 
 /// Registers projectile templates; static only.
 class HeroProjectiles {
@@ -16,27 +16,9 @@ class HeroProjectiles {
   HeroProjectiles() = delete;
 
   /// The look of an arrow or a bolt.
-  struct ArrowStyle {
-    /// The shaft.
-    engine::Color shaft = engine::Color::hex(0x8D6E63);
-    /// The point.
-    engine::Color tip = engine::Color::hex(0xCFD8DC);
-    /// The feathers at the nock.
-    engine::Color fletching = engine::Color::hex(0xE53935);
-    /// Length from nock to point.
-    float length = 2.6f;
-    /// Thickness of the shaft (a bolt is short and thick).
-    float thickness = 0.12f;
-  };
+  using ArrowStyle = HeroArrowLook;
   /// The colours of a magic bolt and its effects.
-  struct MagicStyle {
-    /// The bright heart of the bolt and of its flashes.
-    engine::Color core = engine::Color::hex(0xE1F5FE);
-    /// The glow round the bolt, its trail and its rings.
-    engine::Color glow = engine::Color::hex(0x29B6F6);
-    /// The sparks it throws.
-    engine::Color spark = engine::Color::hex(0x80D8FF);
-  };
+  using MagicStyle = HeroMagicLook;
 
   /// Name of the trail inside a magic bolt's flight effect.
   static constexpr std::string_view TRAIL = "Trail";
