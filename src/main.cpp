@@ -27,7 +27,7 @@
 int main(int argc, char** argv) {
   engine::AppConfig app;
   app.version = SLIDEBOUND_VERSION;
-  app.buildTreeAssetDir = SLIDEBOUND_ASSET_DIR;
+  app.installedAssetDir = SLIDEBOUND_INSTALLED_ASSET_DIR;
   app.window.title = "Slidebound";
   app.window.appId = "io.slidebound.Slidebound";
   app.defaultScene = "Game";

@@ -15,31 +15,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "support/TempDir.h"
 
 namespace {
 
 constexpr int kStoredKeys = 120;  // about what the game keeps
 constexpr int kChangedKeys = 10;
 
-// A scratch folder removed with its files when the benchmark ends.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = "/tmp/slidebound-prefs-bench-XXXXXX";
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  bool ok() const { return !path_.empty(); }
-  std::string file(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+// A scratch folder removed with its files when the benchmark ends (it throws when none can be made).
+using ScratchDir = testsupport::TempDir;
 
 std::string keyName(int i) { return "key_" + std::to_string(i); }
 
@@ -126,7 +110,6 @@ class BareFixture {
 void PrefsFlushTenChangedKeys(benchmark::State& state) {
   engine::setLogQuiet(true);
   ScratchDir dir;
-  if (!dir.ok()) return state.SkipWithError("no scratch folder under /tmp");
   StoreFixture store(dir.file("prefs.sqlite3"));
   if (!store.durable()) return state.SkipWithError("the store has no file");
   for (auto _ : state)
@@ -136,7 +119,6 @@ void PrefsFlushTenChangedKeys(benchmark::State& state) {
 
 void BareSqliteCommitTenRows(benchmark::State& state) {
   ScratchDir dir;
-  if (!dir.ok()) return state.SkipWithError("no scratch folder under /tmp");
   BareFixture bare(dir.file("bare.sqlite3"));
   if (!bare.ok()) return state.SkipWithError("the bare SQLite file cannot be set up");
   for (auto _ : state)
@@ -149,7 +131,6 @@ void BareSqliteCommitTenRows(benchmark::State& state) {
 void PrefsFlushOverBareCommit(benchmark::State& state) {
   engine::setLogQuiet(true);
   ScratchDir dir;
-  if (!dir.ok()) return state.SkipWithError("no scratch folder under /tmp");
   StoreFixture store(dir.file("prefs.sqlite3"));
   BareFixture bare(dir.file("bare.sqlite3"));
   if (!store.durable() || !bare.ok()) return state.SkipWithError("the files cannot be set up");

@@ -13,17 +13,13 @@
 #include "stage/board/BoardBuilder.h"
 #include "stage/board/BoardLoader.h"
 #include "stage/board/BoardParser.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 const char* kLargest = "boards/large";
 
-std::string largestText() {
-  std::ifstream in(std::string(SLIDEBOUND_TEST_FIXTURES) + "/" + kLargest + ".board", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string largestText() { return testsupport::readFixture(std::string(kLargest) + ".board"); }
 
 // Text in memory to a finished template tree: what the board loader does for every new board.
 void BM_LoadLargestBoard_TargetUnder1ms(benchmark::State& state) {
@@ -43,7 +39,7 @@ BENCHMARK(BM_LoadLargestBoard_TargetUnder1ms)->Unit(benchmark::kMicrosecond);
 void BM_LoadLargestBoardFromFile_TargetUnder1ms(benchmark::State& state) {
   engine::setLogQuiet(true);
   engine::World world;
-  world.resources().setAssetRoot(SLIDEBOUND_TEST_FIXTURES);
+  world.resources().setAssetRoot(testsupport::fixturesDir());
   BoardLoader().registerWith(world.resources());
   for (auto _ : state) {
     world.resources().unload(kLargest);

@@ -1,13 +1,13 @@
 // Full path scan on the largest fixture board (target <= 10 us per scan).
 #include <benchmark/benchmark.h>
 
-#include "GameTestSupport.h"
-#include "stage_support.h"
+#include "support/StageRig.h"
+#include "support/TestPaths.h"
 
 static void BM_PathScanLargestBoard_Target10us(benchmark::State& state) {
   engine::setLogQuiet(true);
   stagetest::StageRig rig;
-  rig.addBoard(301, gametest::readFixture("boards/large.board"));
+  rig.addBoard(301, testsupport::readFixture("boards/large.board"));
   rig.play(301, 0, {WeaponType::Bow});
   Hero& hero = rig.hero();
   const MovingDirection dirs[] = {MovingDirection::Right, MovingDirection::Down, MovingDirection::Up,

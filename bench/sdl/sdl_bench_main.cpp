@@ -30,6 +30,7 @@
 #include "engine/demo/BenchScene.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -59,14 +60,9 @@ void notify(int fd) {
   close(fd);
 }
 
-std::string tempDataDir() {
-  auto dir = std::filesystem::temp_directory_path() / ("slidebound-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
 int runGame(int frames, int fd) {
-  std::string dir = tempDataDir();
+  const testsupport::TempDir scratch("bench-data");
+  const std::string& dir = scratch.path();
   std::string framesText = std::to_string(frames);
   const char* argv[] = {"slidebound", "--scene", "bench",      "--frames", framesText.c_str(),
                         "--window",   "540x960", "--data-dir", dir.c_str()};

@@ -76,7 +76,7 @@ int runApplication(int argc, const char* const* argv, const AppConfig& config) {
   }
 
   WorldConfig wc;
-  wc.assetRoot = DataPaths::assetDirectory(config.buildTreeAssetDir);
+  wc.assetRoot = DataPaths::assetDirectory(config.installedAssetDir);
   wc.prefsPath = dataDir.empty() ? std::string() : Prefs::pathInDirectory(dataDir);
   wc.seed = options.seed;
   // The mixer outlives the world (sources talk to it until they are destroyed) and the sound device

@@ -21,7 +21,7 @@ struct LaunchOptions;
 /// What the program plugs into the application.
 struct AppConfig {
   std::string version = "0";
-  std::string buildTreeAssetDir;  // the assets in the source tree (an installed copy finds its own)
+  std::string installedAssetDir;  // the install prefix's assets (tried after those beside the program)
   WindowSettings window;          // title, app id, vsync; size and mode come from the command line
   std::string defaultScene;       // the scene when --scene is not given
   /// Makes the windowed back end (nullptr: only --headless works).

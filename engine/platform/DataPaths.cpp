@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -37,16 +39,36 @@ std::string DataPaths::executableDirectory() {
   return exe.parent_path().string();
 }
 
-std::string DataPaths::assetDirectory(const std::string& buildTreeDefault) {
-  if (const char* env = std::getenv("SLIDEBOUND_ASSET_DIR"); env && *env) return env;
-  std::error_code ec;
-  std::string exeDir = executableDirectory();
+std::vector<std::string> DataPaths::assetCandidates(const std::string& exeDir,
+                                                    const std::string& installedDir) {
+  std::vector<std::string> out;
   if (!exeDir.empty()) {
-    // An installed copy: <prefix>/bin/slidebound next to <prefix>/share/slidebound/assets.
-    fs::path installed = fs::path(exeDir).parent_path() / "share" / "slidebound" / "assets";
-    if (fs::is_directory(installed, ec)) return installed.string();
+    const fs::path exe(exeDir);
+    out.push_back((exe / "assets").string());
+    out.push_back((exe.parent_path() / "share" / "slidebound" / "assets").string());
   }
-  return buildTreeDefault;
+  if (!installedDir.empty()) out.push_back(installedDir);
+  return out;
+}
+
+std::string DataPaths::firstDirectory(const std::vector<std::string>& candidates) {
+  std::error_code ec;
+  for (const std::string& dir : candidates)
+    if (fs::is_directory(dir, ec)) return dir;
+  return {};
+}
+
+std::string DataPaths::assetDirectory(const std::string& installedDir) {
+  if (const char* env = std::getenv("SLIDEBOUND_ASSET_DIR"); env && *env) return env;
+  const std::vector<std::string> candidates = assetCandidates(executableDirectory(), installedDir);
+  std::string found = firstDirectory(candidates);
+  if (found.empty()) {
+    std::string tried;
+    for (const std::string& dir : candidates) tried += (tried.empty() ? "" : ", ") + dir;
+    logLine("assets: no asset folder found (looked in " + (tried.empty() ? std::string("nothing") : tried) +
+            "); set SLIDEBOUND_ASSET_DIR to one");
+  }
+  return found;
 }
 
 }  // namespace engine

@@ -19,5 +19,4 @@ void CastModelFiles::use(engine::Resources& resources) {
   registerReaders();
   resources.registerFileLoader(std::string(engine::ModelFile::kExtension),
                                engine::ModelFile::loader(&resources));
-  if (resources.assetRoot().empty()) resources.setAssetRoot(SLIDEBOUND_ASSET_DIR);
 }

@@ -15,7 +15,6 @@ class CastModelFiles {
   /// models with ModelFile, and finds sound clips in the game's sound library (again is harmless).
   static void registerReaders();
   /// Registers the readers and the model file loader with `resources` (templates that models refer
-  /// to load from `resources` too). A world made without an asset folder, as the tests make them,
-  /// reads the game's own asset folder.
+  /// to load from `resources` too). The model files are read from the asset folder of `resources`.
   static void use(engine::Resources& resources);
 };

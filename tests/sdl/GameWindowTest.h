@@ -30,6 +30,8 @@
 #include "progress/wallets/HintHelper.h"
 #include "stage/GameScene.h"
 #include "support/CastAssets.h"
+#include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 /// The fixture: a window, a world on the test's asset folder, and the pictures it writes.
 class GameWindowTest : public ::testing::Test {
@@ -48,10 +50,9 @@ class GameWindowTest : public ::testing::Test {
   GameWindowTest(const char* keepVariable, const std::string& prefix) {
     const char* keep = std::getenv(keepVariable);
     keepShots = keep && *keep;
-    const std::string tag = std::to_string(::getpid());
-    shots = keepShots ? std::filesystem::path(keep)
-                      : std::filesystem::temp_directory_path() / (prefix + "-shots-" + tag);
-    assets = std::filesystem::temp_directory_path() / (prefix + "-assets-" + tag);
+    scratch = std::make_unique<testsupport::TempDir>(prefix);
+    shots = keepShots ? std::filesystem::path(keep) : scratch->dir() / "shots";
+    assets = scratch->dir() / "assets";
     std::filesystem::create_directories(shots);
     std::filesystem::create_directories(assets / "Levels");
     testsupport::addCastTo(assets);
@@ -59,21 +60,12 @@ class GameWindowTest : public ::testing::Test {
   ~GameWindowTest() override {
     runner.reset();
     world.reset();
-    if (!keepShots) std::filesystem::remove_all(shots);
-    std::filesystem::remove_all(assets);
   }
 
-  /// The whole text of a file (empty when it cannot be read).
-  static std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
   /// Writes the fixture board `fixture` (tests/fixtures/boards/<fixture>.board) as stage `index`.
   void writeBoard(const std::string& index, const std::string& fixture) {
     std::ofstream(assets / "Levels" / (index + ".board"))
-        << readFile(std::string(SLIDEBOUND_TEST_FIXTURES) + "/boards/" + fixture + ".board");
+        << testsupport::readFixture("boards/" + fixture + ".board");
   }
 
   /// Opens the window and loads the game scene with `game`; the progress and the wallets are read
@@ -120,6 +112,7 @@ class GameWindowTest : public ::testing::Test {
   }
 
   bool keepShots = false;
+  std::unique_ptr<testsupport::TempDir> scratch;  // the test's own folders, removed afterwards
   std::filesystem::path shots, assets;
   std::unique_ptr<engine::World> world;
   engine::SdlPlatform platform;

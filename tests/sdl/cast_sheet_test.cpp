@@ -34,6 +34,7 @@
 #include "shell/assets/ResourceLoader.h"
 #include "stage/StagePrefabs.h"
 #include "stage/WeaponType.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ class CastSheet : public ::testing::Test {
     window.vsync = false;
     ASSERT_TRUE(platform.open(window)) << platform.error();
     world.setScreenSize(platform.canvasSize());
+    world.resources().setAssetRoot(testsupport::assetDir());
     StagePrefabs::registerWith(world.resources());
     HeroModelAssets::registerWith(world.resources());
     EnemyModelAssets::registerWith(world.resources());
@@ -320,6 +322,7 @@ class CastPortrait : public CastSheet {
     window.vsync = false;
     ASSERT_TRUE(platform.open(window)) << platform.error();
     world.setScreenSize(platform.canvasSize());
+    world.resources().setAssetRoot(testsupport::assetDir());
     StagePrefabs::registerWith(world.resources());
     HeroModelAssets::registerWith(world.resources());
     EnemyModelAssets::registerWith(world.resources());
@@ -337,6 +340,7 @@ class CastPortrait : public CastSheet {
                 Image* bare = nullptr) {
     engine::World local;
     local.setScreenSize(platform.canvasSize());
+    local.resources().setAssetRoot(testsupport::assetDir());
     StagePrefabs::registerWith(local.resources());
     HeroModelAssets::registerWith(local.resources());
     EnemyModelAssets::registerWith(local.resources());

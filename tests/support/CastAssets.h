@@ -4,11 +4,13 @@
 
 #include <filesystem>
 
+#include "support/TestPaths.h"
+
 namespace testsupport {
 
 /// Links the game's "Heroes" and "Enemies" folders into the asset folder `root`.
 inline void addCastTo(const std::filesystem::path& root) {
-  const std::filesystem::path game(SLIDEBOUND_ASSET_DIR);
+  const std::filesystem::path game(assetDir());
   for (const char* folder : {"Heroes", "Enemies"})
     if (!std::filesystem::exists(root / folder))
       std::filesystem::create_directory_symlink(game / folder, root / folder);

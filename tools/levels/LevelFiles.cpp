@@ -6,7 +6,7 @@
 
 #include "progress/GameProgress.h"
 
-std::string LevelFiles::defaultFolder() { return std::string(SLIDEBOUND_ASSET_DIR) + "/Levels"; }
+std::string LevelFiles::defaultFolder() { return std::string(SLIDEBOUND_SOURCE_ASSET_DIR) + "/Levels"; }
 
 std::string LevelFiles::pathOf(const std::string& folder, std::int32_t index) {
   return folder + "/" + std::to_string(index) + ".board";

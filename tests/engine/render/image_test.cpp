@@ -1,0 +1,96 @@
+// Pictures in memory and as PNG files, and the pictures drawn in code.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/AppIcon.h"
+#include "engine/render/BuiltinTextures.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/TextureRegistry.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+TEST(ImageFile, PngRoundTripKeepsEveryPixel) {
+  Image img = Image::filled(7, 5, Color::hex(0x102030));
+  img.set(0, 0, Color(1, 0, 0, 1));
+  img.set(6, 4, Color(0, 1, 0, 0.5f));
+  auto bytes = encodePng(img);
+  ASSERT_FALSE(bytes.empty());
+  auto back = decodeImage(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 7);
+  EXPECT_EQ(back->height, 5);
+  EXPECT_EQ(back->pixels, img.pixels);
+}
+
+TEST(ImageFile, WritesAndReadsFiles) {
+  const testsupport::TempDir scratch("image");
+  const std::string path = scratch.file("image.png");
+  Image img = Image::filled(3, 3, Color(0.2f, 0.4f, 0.6f, 1));
+  std::string error;
+  ASSERT_TRUE(writePng(path, img, error)) << error;
+  auto back = readImage(path, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->pixels, img.pixels);
+}
+
+TEST(ImageFile, FailuresNameTheFile) {
+  std::string error;
+  EXPECT_FALSE(writePng("/nonexistent-dir/x.png", Image::filled(1, 1, Color::white()), error));
+  EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+  EXPECT_FALSE(readImage("/nonexistent-dir/y.png", error));
+  EXPECT_NE(error.find("/nonexistent-dir/y.png"), std::string::npos);
+  EXPECT_FALSE(decodeImage({1, 2, 3, 4}));
+  const testsupport::TempDir scratch("image-empty");
+  EXPECT_FALSE(writePng(scratch.file("empty.png"), Image{}, error));
+}
+
+TEST(TextureRegistry, VersionsGoUpOnUpdateAndReleasedIdsVanish) {
+  TextureId id = TextureRegistry::create(Image::filled(2, 2, Color::white()));
+  EXPECT_NE(id, 0u);
+  EXPECT_FALSE(isGlyphPageTexture(id));
+  const TextureEntry* e = TextureRegistry::find(id);
+  ASSERT_NE(e, nullptr);
+  unsigned v = e->version;
+  EXPECT_TRUE(TextureRegistry::update(id, Image::filled(4, 4, Color::black())));
+  EXPECT_GT(TextureRegistry::find(id)->version, v);
+  EXPECT_EQ(TextureRegistry::find(id)->image.width, 4);
+  TextureRegistry::release(id);
+  EXPECT_EQ(TextureRegistry::find(id), nullptr);
+  EXPECT_FALSE(TextureRegistry::update(id, Image{}));
+  EXPECT_EQ(TextureRegistry::find(0), nullptr);
+}
+
+TEST(TextureRegistry, GlyphPageIdsAreTheirOwnRange) {
+  TextureId page = glyphPageTexture(3);
+  EXPECT_TRUE(isGlyphPageTexture(page));
+  EXPECT_EQ(glyphPageOf(page), 3);
+  EXPECT_EQ(TextureRegistry::find(page), nullptr);
+}
+
+TEST(BuiltinTextures, StarIsFilledInTheMiddleAndEmptyInTheCorners) {
+  Image star = BuiltinTextures::drawStar(64, Color::white(), Color::clear());
+  EXPECT_GT(star.at(32, 32).a, 0.99f);
+  EXPECT_LT(star.at(1, 1).a, 0.01f);
+  EXPECT_LT(star.at(62, 62).a, 0.01f);
+  // The top point reaches near the top edge; the notch between the upper arms is empty.
+  EXPECT_GT(star.at(32, 6).a, 0.5f);
+  EXPECT_LT(star.at(44, 14).a, 0.1f);
+}
+
+TEST(AppIcon, RoundedSquareWithAStar) {
+  Image icon = drawAppIcon(64);
+  ASSERT_EQ(icon.width, 64);
+  EXPECT_LT(icon.at(0, 0).a, 0.05f);  // cut corner
+  EXPECT_GT(icon.at(32, 3).a, 0.9f);  // edge of the square
+  Color centre = icon.at(32, 32);
+  EXPECT_GT(centre.r, 0.95f);  // the white star
+  EXPECT_GT(centre.b, 0.95f);
+  Color side = icon.at(5, 32);
+  EXPECT_LT(side.r, 0.5f);  // teal-to-blue background
+}
+
+}  // namespace
+}  // namespace engine
