@@ -41,3 +41,12 @@ engine::Sequence EnemyModel::callAfter(float delay, std::function<void()> callba
   co_await engine::waitSeconds(delay);
   callback();
 }
+
+void EnemyModel::playLater(float delay, engine::Handle<engine::AudioSource> source) {
+  startSequence(playAfter(delay, std::move(source)));
+}
+
+engine::Sequence EnemyModel::playAfter(float delay, engine::Handle<engine::AudioSource> source) {
+  co_await engine::waitSeconds(delay);
+  if (engine::AudioSource* s = source.get()) s->play();
+}

@@ -10,6 +10,7 @@
 
 #include "cast/AnimationInfo.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
 #include "shell/sound/ActionSound.h"
@@ -62,12 +63,16 @@ class EnemyModel : public engine::Component {
   /// Starts `animationInfo`'s state at once at its speed, and calls `callback` (when present)
   /// `callbackDelay` seconds later.
   void playAnimation(const AnimationInfo& animationInfo, std::function<void()> callback);
+  /// Starts `source` `delay` seconds from now, on a sequence of the model: the sound is dropped
+  /// with the model, as its source would be.
+  void playLater(float delay, engine::Handle<engine::AudioSource> source);
   /// Points the animator at its copy when the model is instantiated.
   void remapReferences(const engine::ReferenceMap& map) override;
 
  private:
   /// Waits `delay` seconds of game time, then runs `callback`.
   static engine::Sequence callAfter(float delay, std::function<void()> callback);
+  static engine::Sequence playAfter(float delay, engine::Handle<engine::AudioSource> source);
 
   std::string playingState_;
   float playingSpeed_ = 1;

@@ -3,21 +3,10 @@
 #include <utility>
 
 #include "cast/enemies/SoundSeries.h"
-#include "engine/core/Sequence.h"
-
-namespace {
-
-engine::Sequence playAfter(float delay, engine::Handle<engine::AudioSource> source) {
-  co_await engine::waitSeconds(delay);
-  if (engine::AudioSource* s = source.get()) s->play();
-}
-
-}  // namespace
 
 void SkeletonModel::playAnimationDie(std::function<void()> onComplete) {
   EnemyModel::playAnimationDie(std::move(onComplete));
-  // On the model's own sequence: the sound is dropped with the model, as its source would be.
-  startSequence(playAfter(DEAD_SOUND_EXT_DELAY, deadSoundExt));
+  playLater(DEAD_SOUND_EXT_DELAY, deadSoundExt);
 }
 
 void SkeletonModel::playAnimationHitBack(std::function<void()> onHitBack) {
