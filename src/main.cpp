@@ -8,17 +8,18 @@
 #include "engine/anim/ModelFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/demo/BenchScene.h"
-#include "engine/demo/DemoScene.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "engine/ui/demo/UiDemoScene.h"
+#include "examples/demo/BenchScene.h"
+#include "examples/demo/DemoScene.h"
+#include "examples/ui/UiDemoScene.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/sound/GameSetting.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
@@ -38,9 +39,10 @@ int main(int argc, char** argv) {
   app.swipe.overshoot = 24;
   app.createWindowedPlatform = [] { return std::make_unique<engine::SdlPlatform>(); };
   app.setUp = [](engine::World& world, engine::Mixer&, const engine::LaunchOptions&) {
-    engine::registerDemoScene(world.scenes());
-    engine::registerBenchScene(world.scenes());
-    engine::registerUiDemoScene(world.scenes());
+    examples::registerDemoScene(world.scenes());
+    examples::registerBenchScene(world.scenes());
+    // The interface demo shows the game's own icons.
+    examples::registerUiDemoScene(world.scenes(), &IconAtlas::shared().atlas());
     world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
                                          engine::ModelFile::loader(&world.resources()));
     CastModelFiles::registerReaders();

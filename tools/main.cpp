@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
   entryOptions(show);
   show->add_flag("--steps", options.steps, "draw the board after every move");
 
+  CLI::App* lint = app.add_subcommand("lint", "check that every board needs its ideas and its scenery");
+  common(lint, "board files (linted alone) or stage indexes; none: every stage");
+  entryOptions(lint);
+  lint->add_flag("--table", options.table, "print the lint's figures of the boards in markdown");
+
   CLI11_PARSE(app, argc, argv);
   if (stars >= 0 || !weapon.empty()) {
     LevelEntry entry;
@@ -58,5 +63,6 @@ int main(int argc, char** argv) {
   if (validate->parsed()) return LevelTool::validate(options, std::cout, std::cerr);
   if (solve->parsed()) return LevelTool::solve(options, std::cout, std::cerr);
   if (hint->parsed()) return LevelTool::hint(options, std::cout, std::cerr);
+  if (lint->parsed()) return LevelTool::lint(options, std::cout, std::cerr);
   return LevelTool::show(options, std::cout, std::cerr);
 }

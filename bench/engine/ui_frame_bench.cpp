@@ -14,17 +14,18 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetKit.h"
-#include "engine/ui/art/IconAtlas.h"
-#include "engine/ui/demo/UiDemoScene.h"
+#include "examples/ui/UiDemoScene.h"
+#include "shell/art/IconAtlas.h"
 
 using namespace engine;
+using namespace examples;
 
 namespace {
 
 // Target: a full layout and paint of the demo screen (about 300 interface objects) under 1 ms.
 void BM_UiDemoLayoutAndPaint_Target1ms(benchmark::State& state) {
   World world;
-  registerUiDemoScene(world.scenes());
+  registerUiDemoScene(world.scenes(), &IconAtlas::shared().atlas());
   world.scenes().loadScene("ui-demo");
   world.stepFrames(2);
   UiSystem& ui = UiSystem::of(world);
@@ -43,7 +44,7 @@ BENCHMARK(BM_UiDemoLayoutAndPaint_Target1ms)->Unit(benchmark::kMicrosecond);
 // Target: the widget under a press found in under 50 us on the demo screen.
 void BM_UiDemoPressHitTest_Target50us(benchmark::State& state) {
   World world;
-  registerUiDemoScene(world.scenes());
+  registerUiDemoScene(world.scenes(), &IconAtlas::shared().atlas());
   world.scenes().loadScene("ui-demo");
   world.stepFrames(2);
   UiSystem& ui = UiSystem::of(world);

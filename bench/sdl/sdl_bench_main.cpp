@@ -27,9 +27,9 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/demo/BenchScene.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "examples/demo/BenchScene.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -72,7 +72,7 @@ int runGame(int frames, int fd) {
   app.window.vsync = false;
   app.createWindowedPlatform = [] { return std::make_unique<engine::SdlPlatform>(); };
   app.setUp = [](engine::World& w, engine::Mixer&, const engine::LaunchOptions&) {
-    engine::registerBenchScene(w.scenes());
+    examples::registerBenchScene(w.scenes());
   };
   app.onFirstFrame = [fd] { notify(fd); };
   int code = engine::runApplication(9, argv, app);
@@ -220,7 +220,7 @@ void floorFrame(benchmark::State& state) {
 
 void gameFrame(benchmark::State& state) {
   engine::World world;
-  engine::registerBenchScene(world.scenes());
+  examples::registerBenchScene(world.scenes());
   engine::SdlPlatform platform;
   engine::WindowSettings ws;
   ws.width = kWidth;

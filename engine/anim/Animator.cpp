@@ -102,7 +102,7 @@ float Animator::clipTime(const Playback& p) const {
   return t < 0 ? t + length : t;
 }
 
-void Animator::start(int state, float normalizedTime) {
+void Animator::enterState(int state, float normalizedTime) {
   current_.state = state;
   current_.time = std::max(0.0f, normalizedTime) * clipLength(current_);
   // Started inside a frame before that frame's animation step: the step shows the start pose
@@ -119,7 +119,7 @@ bool Animator::play(std::string_view state, float normalizedTime) {
   }
   if (normalizedTime < 0 && index == current_.state && previous_.state < 0) return true;
   previous_ = {};
-  start(index, normalizedTime);
+  enterState(index, normalizedTime);
   // A template is not posed: its parts keep the pose the model was built with.
   if (world()) applyPose();
   return true;
@@ -135,7 +135,7 @@ bool Animator::crossFade(std::string_view state, float seconds, float normalized
   previous_ = current_;
   fadeElapsed_ = 0;
   fadeDuration_ = seconds;
-  start(index, normalizedTime);
+  enterState(index, normalizedTime);
   if (world()) applyPose();
   return true;
 }

@@ -99,7 +99,8 @@ class Animator : public Component {
     bool written = false;
   };
   friend class AnimatorSystem;
-  void start(int state, float normalizedTime);
+  /// Makes `state` the current one, at `normalizedTime` of its clip.
+  void enterState(int state, float normalizedTime);
   void step(Playback& p, float seconds, std::vector<const AnimationEvent*>* events);
   Binding* bind(int channel);
   float clipLength(const Playback& p) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,14 @@ int JsonFields::integer(std::string_view key, int fallback) {
   if (!v) return fallback;
   if (!v->is_number_integer()) {
     fail(quoted(key, " must be a whole number"));
+    return fallback;
+  }
+  // Read as it is stored: taking a larger number as an int would wrap it, maybe to a valid value.
+  const bool fits = v->is_number_unsigned()
+                        ? v->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                        : v->get<std::int64_t>() >= INT_MIN && v->get<std::int64_t>() <= INT_MAX;
+  if (!fits) {
+    fail(quoted(key, " is too large a whole number"));
     return fallback;
   }
   return v->get<int>();

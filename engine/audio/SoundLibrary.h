@@ -1,9 +1,10 @@
 #pragma once
-// Every sound of the game, made by the synthesiser: each name (see SoundNames.h) maps to a recipe,
-// rendered once and kept. Rendering can start in the background at start-up, on two threads: one
-// makes the effects, the other the music loops (the home theme first, as the home screen needs it
-// first). Asking for a clip that is not ready yet renders it at once, or waits for the background
-// render if it is already under way. All calls are thread-safe.
+// Named sounds made by recipes (usually the synthesiser's): the program hands the library its
+// catalogue, and each clip is rendered once, when first asked for or in the background, and kept.
+// A background render runs on two threads: one makes the effects, the other the music (in
+// catalogue order, so the music needed first comes first). Asking for a clip that is not ready
+// yet renders it at once, or waits for the background render if it is already under way. All calls
+// are thread-safe.
 
 #include <condition_variable>
 #include <functional>
@@ -24,22 +25,23 @@ class SoundLibrary {
   using Recipe = std::function<ClipRef(int sampleRate, const std::string& name)>;
   /// One entry of the catalogue.
   struct Entry {
-    std::string_view name;
-    bool music = false;
+    std::string name;
+    bool music = false;  // long loops get a background thread of their own
     Recipe recipe;
   };
 
-  /// A library rendering at `sampleRate` (the mixer's rate, so no resampling is needed).
-  explicit SoundLibrary(int sampleRate = 48000);
+  /// A library of the sounds in `catalogue` (names unique), rendering at `sampleRate` (the mixer's
+  /// rate, so no resampling is needed).
+  explicit SoundLibrary(std::vector<Entry> catalogue, int sampleRate = 48000);
   /// Stops a background render after the clip it is working on.
   ~SoundLibrary();
   SoundLibrary(const SoundLibrary&) = delete;
   SoundLibrary& operator=(const SoundLibrary&) = delete;
 
-  /// Every sound the library can make, effects first, in a fixed order.
-  static std::span<const Entry> catalogue();
+  /// Every sound the library can make, in the order it was given.
+  std::span<const Entry> catalogue() const { return catalogue_; }
   /// True when `name` is in the catalogue.
-  static bool has(std::string_view name);
+  bool has(std::string_view name) const;
 
   /// The clip called `name`, rendered now if need be; nullptr for a name not in the catalogue.
   ClipRef get(std::string_view name);
@@ -66,7 +68,10 @@ class SoundLibrary {
   };
   /// Renders slot `i` if it is pending, or waits for whoever renders it; returns its clip.
   ClipRef produce(size_t i, std::unique_lock<std::mutex>& lock);
+  /// The catalogue index of `name`, or -1.
+  std::ptrdiff_t indexOf(std::string_view name) const;
 
+  const std::vector<Entry> catalogue_;
   int sampleRate_;
   std::vector<Slot> slots_;
   mutable std::mutex mutex_;

@@ -1,6 +1,6 @@
 #pragma once
 // The options every tween and tween sequence takes, chainable:
-//   engine::doMove(t, to, 0.5f).setEase(Ease::Linear).setDelay(0.2f).onComplete([] { ... });
+//   engine::tweens().doMove(t, to, 0.5f).setEase(Ease::Linear).setDelay(0.2f).onComplete([] { ... });
 // Options set after the tween has started apply from then on where that makes sense (ease,
 // callbacks, loops); the delay and the link are read while it waits. A tween placed in a sequence
 // takes its timing options at the moment it is placed.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenRecord.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kInitialTweens = 100;
 constexpr int kInitialSequences = 50;
 }  // namespace
+
+TweenManager& tweens() { return World::current().tweens(); }
 
 TweenManager::TweenManager()
     : tweenPool_(std::make_unique<TweenPool>(kInitialTweens)),

@@ -1,6 +1,9 @@
 #pragma once
 // The tween facility of a world. It builds tweens and tween sequences, runs them once per frame in
-// the sequences phase (after timed sequences), and finds them again by target.
+// the sequences phase (after timed sequences), and finds them again by target. Game code reaches
+// the running world's manager through tweens():
+//   engine::tweens().doMove(transform(), target, 0.5f).setEase(Ease::Linear).onComplete([this] { arrive();
+//   });
 //
 // Every builder returns a handle to a tween that is already playing: it waits out its delay, then
 // captures its start value, moves towards its end value along its ease (kDefaultEase unless told
@@ -186,5 +189,8 @@ class TweenManager {
   int liveSequences_ = 0;
   bool staleActive_ = false;
 };
+
+/// The current world's tween manager (asserts that a world is running).
+TweenManager& tweens();
 
 }  // namespace engine

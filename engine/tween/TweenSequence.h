@@ -8,9 +8,9 @@
 // sequence's first frame; once it has started, further placements are refused with a log line.
 // On the way back of a yoyo loop the timeline's callbacks run again, in reverse order.
 //
-//   auto seq = engine::tweenSequence();
-//   seq.append(engine::doMoveX(t, 100, 0.5f)).appendCallback([&] { loadBoard(); })
-//      .append(engine::doMoveX(t, 0, 0.5f)).setLink(gameObject());
+//   auto seq = engine::tweens().sequence();
+//   seq.append(engine::tweens().doMoveX(t, 100, 0.5f)).appendCallback([&] { loadBoard(); })
+//      .append(engine::tweens().doMoveX(t, 0, 0.5f)).setLink(gameObject());
 
 #include <functional>
 

@@ -13,7 +13,6 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "engine/ui/art/IconAtlas.h"
 
 namespace engine {
 
@@ -29,10 +28,11 @@ Panel& WidgetKit::panel(Transform& parent, std::string name, const PanelStyle& s
   return p;
 }
 
-UiImage& WidgetKit::icon(Transform& parent, std::string name, Icon icon, const Placement& at) {
+UiImage& WidgetKit::icon(Transform& parent, std::string name, const Sprite& sprite, const Placement& at) {
   UiImage& im = placed(parent, std::move(name), at).addComponent<UiImage>();
-  Sprite s = IconAtlas::shared().sprite(icon);
-  im.setSprite(s.ref, s.size);
+  im.setSprite(sprite.ref, sprite.size);
+  // Without a texture an image draws a plain box; a missing picture shows nothing instead.
+  if (sprite.ref.texture == 0) im.color = Color::clear();
   im.preserveAspect = true;
   im.raycastTarget = false;
   return im;
@@ -48,7 +48,7 @@ Label& WidgetKit::label(Transform& parent, std::string name, std::string text, c
 }
 
 Button& WidgetKit::button(Transform& parent, std::string name, ButtonColor color, std::string caption,
-                          const Placement& at, Icon iconId, bool round) {
+                          const Placement& at, const Sprite& iconSprite, bool round) {
   GameObject& go = placed(parent, std::move(name), at);
   Panel& body = go.addComponent<Panel>();
   body.style = UiSkin::button(color, round);
@@ -58,12 +58,12 @@ Button& WidgetKit::button(Transform& parent, std::string name, ButtonColor color
   float h = at.size.y;
   // The face sits above the lip, so its contents are centred a little high.
   float lift = body.style.lipHeight * 0.5f;
-  bool hasIcon = iconId != Icon::Count;
+  bool hasIcon = iconSprite.ref.texture != 0;
   bool hasText = !caption.empty();
   if (hasIcon) {
     float side = h * (hasText ? 0.7f : 0.66f);
     float x = hasText ? -at.size.x * 0.5f + side * 0.5f + h * 0.22f : 0;
-    icon(t, "icon", iconId, {{0.5f, 0.5f}, {x, lift}, {side, side}});
+    icon(t, "icon", iconSprite, {{0.5f, 0.5f}, {x, lift}, {side, side}});
   }
   if (hasText) {
     // With an icon the caption takes the room right of it; either way a margin stays at both ends.

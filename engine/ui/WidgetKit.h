@@ -8,7 +8,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiSkin.h"
-#include "engine/ui/art/Icon.h"
+#include "engine/ui/art/SpriteAtlas.h"
 
 namespace engine {
 
@@ -38,14 +38,14 @@ class WidgetKit {
  public:
   /// A panel with `style`.
   static Panel& panel(Transform& parent, std::string name, const PanelStyle& style, const Placement& at);
-  /// An icon from the icon atlas, kept square inside its box.
-  static UiImage& icon(Transform& parent, std::string name, Icon icon, const Placement& at);
+  /// A picture from an atlas, kept in proportion inside its box (nothing shows for no picture).
+  static UiImage& icon(Transform& parent, std::string name, const Sprite& sprite, const Placement& at);
   /// A label.
   static Label& label(Transform& parent, std::string name, std::string text, const TextStyle& style,
                       const Placement& at);
-  /// A button with a caption (empty: none) and an icon (Icon::Count: none) beside or instead of it.
+  /// A button with a caption (empty: none) and an icon (no picture: none) beside or instead of it.
   static Button& button(Transform& parent, std::string name, ButtonColor color, std::string caption,
-                        const Placement& at, Icon icon = Icon::Count, bool round = false);
+                        const Placement& at, const Sprite& icon = {}, bool round = false);
   /// A red badge with `text` at the top-right corner of `owner`; returns its label.
   static Label& badge(Transform& owner, std::string text, float diameter = 64);
   /// A horizontal slider with a groove, a fill and a knob.

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "shell/sound/SoundManager.h"
 #include "stage/GameManager.h"
 #include "stage/StageMap.h"
@@ -84,8 +84,8 @@ void Enemy::hitBack(std::function<void(bool)> onHitBack) {
 }
 
 void Enemy::turnToward(engine::Vec3 point, std::function<void()> onComplete) {
-  engine::Tween turn =
-      engine::doLookAt(transform(), point, TURN_DURATION, engine::AxisConstraint::None, engine::Vec3::up());
+  engine::Tween turn = engine::tweens().doLookAt(transform(), point, TURN_DURATION,
+                                                 engine::AxisConstraint::None, engine::Vec3::up());
   if (onComplete) turn.onComplete(std::move(onComplete));
 }
 
@@ -113,7 +113,8 @@ void Enemy::charge(std::function<void()> onDiedCallback, std::function<void(bool
   MovingMarkerData plan = findTargetPointForMoving();
   const float duration = engine::distance(transform().position(), plan.targetPoint) / MOVING_SPEED;
   engine::Handle<Enemy> self(this);
-  engine::doMove(transform(), plan.targetPoint, duration)
+  engine::tweens()
+      .doMove(transform(), plan.targetPoint, duration)
       .setEase(engine::Ease::Linear)
       .onComplete(
           [self, plan, onDiedCallback = std::move(onDiedCallback), onHitBackHero = std::move(onHitBackHero)] {

@@ -2,7 +2,7 @@
 
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "shell/util/Extension.h"
 #include "stage/Hero.h"
 #include "stage/StageMap.h"
@@ -52,13 +52,14 @@ void HintStep::fadeTo(float alpha) {
     engine::SpriteRenderer* sprite = handle.get();
     if (!sprite) continue;
     // A fade still running from the other direction gives way to this one.
-    engine::killTweensOf(sprite);
+    engine::tweens().killTweensOf(sprite);
     engine::Handle<engine::SpriteRenderer> target = handle;
-    engine::tweenFloat([target] { return target ? target->color.a : 0.0f; },
-                       [target](float a) {
-                         if (target) Corvel::Extension::setAlpha(*target, a);
-                       },
-                       alpha, FADE_DURATION, sprite)
+    engine::tweens()
+        .tweenFloat([target] { return target ? target->color.a : 0.0f; },
+                    [target](float a) {
+                      if (target) Corvel::Extension::setAlpha(*target, a);
+                    },
+                    alpha, FADE_DURATION, sprite)
         .setLink(gameObject());
   }
 }

@@ -12,7 +12,7 @@
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hints/HintController.h"
 #include "progress/GameProgress.h"
@@ -125,10 +125,11 @@ bool GameManager::setupStageMap() {
   if (camera) {
     // The board arrives out of sight (the pan brings it in), so the framing can change at once.
     GameScene::frameBoard(*camera, stageMap_->size);
-    engine::killTweensOf(camera);
-    engine::tweenColor([camera] { return camera->backgroundColor; },
-                       [camera](engine::Color c) { camera->backgroundColor = c; }, stageMap_->backgroundColor,
-                       kBackgroundTween, camera)
+    engine::tweens().killTweensOf(camera);
+    engine::tweens()
+        .tweenColor([camera] { return camera->backgroundColor; },
+                    [camera](engine::Color c) { camera->backgroundColor = c; }, stageMap_->backgroundColor,
+                    kBackgroundTween, camera)
         .setLink(camera->gameObject());
   }
   if (ui) {
@@ -276,13 +277,14 @@ void GameManager::goToNextStage() {
     };
     if (engine::Transform* container = cameraContainer.get()) {
       Corvel::TransformX::setPositionX(*container, -kPanOffset);
-      engine::doMoveX(*container, 0, kPanDuration).setLink(gameObject()).onComplete(play);
+      engine::tweens().doMoveX(*container, 0, kPanDuration).setLink(gameObject()).onComplete(play);
     } else {
       engine::invokeAfter(kPanDuration, play, this);
     }
   };
   if (engine::Transform* container = cameraContainer.get()) {
-    engine::doMoveX(*container, kPanOffset, kPanDuration)
+    engine::tweens()
+        .doMoveX(*container, kPanOffset, kPanDuration)
         .setDelay(kPanDelay)
         .setLink(gameObject())
         .onComplete(arrive);
@@ -398,8 +400,9 @@ void GameManager::hideSwipeTutorial() {
   engine::CanvasGroup* group = overlay->getComponent<engine::CanvasGroup>();
   if (!group) group = &overlay->addComponent<engine::CanvasGroup>();
   engine::Handle<engine::GameObject> target(overlay);
-  engine::tweenFloat([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f,
-                     kFadeDuration, group)
+  engine::tweens()
+      .tweenFloat([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f,
+                  kFadeDuration, group)
       .setLink(*overlay)
       .onComplete([target] {
         if (engine::GameObject* go = target.get()) engine::destroy(*go);

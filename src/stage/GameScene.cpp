@@ -6,7 +6,6 @@
 
 #include "cast/heroes/HeroModelAssets.h"
 #include "enemies/EnemyBoardHooks.h"
-#include "engine/audio/SoundNames.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -20,6 +19,7 @@
 #include "shell/assets/ResourceLoader.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/sound/GameSounds.h"
+#include "shell/sound/SoundNames.h"
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
@@ -75,7 +75,7 @@ void GameScene::build(engine::World& world, const Config& config) {
   Config resolved = config;
   if (config.withSound) {
     GameSounds::createService(world);
-    if (!resolved.music) resolved.music = GameSounds::clip(engine::sounds::kMusicStage);
+    if (!resolved.music) resolved.music = GameSounds::clip(sounds::kMusicStage);
   }
   GameObject& light = world.createObject("Directional Light");
   light.transform().setEulerAngles({50, -30, 0});

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/art/Icon.h"
+#include "shell/art/Icon.h"
 
 /// A flying currency icon.
 class CFxIcon : public engine::Component {
@@ -27,7 +27,7 @@ class CFxIcon : public engine::Component {
   engine::Handle<engine::Transform> iconLayer;
 
   /// A template of a flying `icon` of `side` design units, for screen canvases.
-  static std::unique_ptr<engine::GameObject> buildTemplate(std::string name, engine::Icon icon, float side);
+  static std::unique_ptr<engine::GameObject> buildTemplate(std::string name, Icon icon, float side);
 
  protected:
   /// Fills in the layers from the child positions when they are not given.

@@ -1,7 +1,7 @@
 #include "stage_ui/ChapterIntro.h"
 
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"

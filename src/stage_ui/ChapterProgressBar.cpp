@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiTweens.h"
@@ -75,12 +75,13 @@ void ChapterProgressBar::fill(std::int32_t chapterStageIndex, std::function<void
   const std::size_t k = static_cast<std::size_t>(stage - 1);
   if (k < listNode.size())
     if (engine::RectTransform* node = listNode[k].get())
-      engine::doScale(*node, PULSE_SCALE, PULSE_DURATION)
+      engine::tweens()
+          .doScale(*node, PULSE_SCALE, PULSE_DURATION)
           .setLoops(2, engine::LoopType::Yoyo)
           .setLink(node->gameObject());
   showStage(stage);
 
-  auto seq = engine::tweenSequence();
+  auto seq = engine::tweens().sequence();
   seq.appendInterval(FILL_DELAY);
   if (engine::RectTransform* f = barFill.get())
     seq.append(engine::doWidth(*f, static_cast<float>(stage - 1) * NODE_SPACE, FILL_DURATION));

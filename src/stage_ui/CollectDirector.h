@@ -29,7 +29,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/WorldText.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 #include "shell/assets/ResourceLoader.h"
 #include "shell/sound/SoundManager.h"
@@ -92,13 +92,14 @@ class CollectDirector : public InstanceStack<T> {
     // The label counts from the old balance even when it was refreshed after the credit.
     showValue(to - amount);
     engine::Handle<T> self(static_cast<T*>(this));
-    engine::tweenFloat([value] { return *value; },
-                       [value, self](float v) {
-                         *value = v;
-                         if (T* director = self.get())
-                           director->showValue(static_cast<std::int64_t>(std::trunc(v)));
-                       },
-                       static_cast<float>(to), static_cast<float>(n) * ICON_INTERVAL)
+    engine::tweens()
+        .tweenFloat([value] { return *value; },
+                    [value, self](float v) {
+                      *value = v;
+                      if (T* director = self.get())
+                        director->showValue(static_cast<std::int64_t>(std::trunc(v)));
+                    },
+                    static_cast<float>(to), static_cast<float>(n) * ICON_INTERVAL)
         .setEase(engine::Ease::Linear)
         .setDelay(COLLECT_FX_DURATION)
         .setLink(this->gameObject())
@@ -155,16 +156,18 @@ class CollectDirector : public InstanceStack<T> {
     go.transform().setLocalEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f)});
     if (const CFxIcon* fx = go.getComponent<CFxIcon>()) {
       if (engine::Transform* jump = fx->jumpLayer.get())
-        engine::doLocalMoveY(*jump, fxRadius * engine::Random::Range(0.5f, 1.0f), JUMP_DURATION)
+        engine::tweens()
+            .doLocalMoveY(*jump, fxRadius * engine::Random::Range(0.5f, 1.0f), JUMP_DURATION)
             .setEase(engine::Ease::OutQuad)
             .setLoops(2, engine::LoopType::Yoyo)
             .setLink(go);
       if (engine::Transform* picture = fx->iconLayer.get())
-        engine::doRotate(*picture, {0, 0, 0}, COLLECT_FX_DURATION).setLink(go);
+        engine::tweens().doRotate(*picture, {0, 0, 0}, COLLECT_FX_DURATION).setLink(go);
     }
     engine::Handle<engine::GameObject> flying(&go);
     engine::Handle<engine::Transform> icon(target);
-    engine::doMove(go.transform(), target->position(), COLLECT_FX_DURATION)
+    engine::tweens()
+        .doMove(go.transform(), target->position(), COLLECT_FX_DURATION)
         .setEase(engine::Ease::InSine)
         .setLink(go)
         .onComplete([flying, icon, startScale] {
@@ -176,9 +179,9 @@ class CollectDirector : public InstanceStack<T> {
                 },
                 landed);
           if (engine::Transform* bumped = icon.get()) {
-            engine::killTweensOf(bumped);
+            engine::tweens().killTweensOf(bumped);
             bumped->setLocalScale(startScale * BUMP_SCALE);
-            engine::doScale(*bumped, startScale, BUMP_DURATION).setLink(bumped->gameObject());
+            engine::tweens().doScale(*bumped, startScale, BUMP_DURATION).setLink(bumped->gameObject());
           }
         });
   }

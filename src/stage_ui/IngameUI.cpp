@@ -6,7 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "progress/GameProgress.h"
 #include "progress/wallets/HintHelper.h"
 #include "shell/assets/ResourceLoader.h"
@@ -101,9 +101,9 @@ void IngameUI::setTimeLeft(std::int32_t seconds) {
   label->color = low ? HudLook::TIME_LOW : HudLook::TIME_NORMAL;
   if (low && seconds > 0) {
     // Each of the last seconds beats once.
-    engine::killTweensOf(&label->transform());
+    engine::tweens().killTweensOf(&label->transform());
     label->transform().setLocalScale({1.25f, 1.25f, 1});
-    engine::doScale(label->transform(), 1.0f, 0.3f).setLink(label->gameObject());
+    engine::tweens().doScale(label->transform(), 1.0f, 0.3f).setLink(label->gameObject());
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/art/IconAtlas.h"
 #include "stage_ui/HudLook.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiKit.h"
@@ -19,7 +20,6 @@
 namespace {
 
 using engine::ButtonColor;
-using engine::Icon;
 using engine::Vec2;
 
 constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottom{0.5f, 0},
@@ -69,7 +69,7 @@ ChapterProgressBar& buildProgressBar(engine::Transform& root) {
   bar.barFill.reset(&track("barFill", engine::UiSkin::trackFill()));
   bar.anchorNode.reset(&plainNode(c, "node1", HudLook::NODE_SIDE).rectTransform());
   engine::Panel& boss = plainNode(c, "bossNode", HudLook::BOSS_SIDE);
-  engine::WidgetKit::icon(boss.transform(), "icon", Icon::Sword, {kMiddle, {0, 0}, {54, 54}});
+  engine::WidgetKit::icon(boss.transform(), "icon", iconSprite(Icon::Sword), {kMiddle, {0, 0}, {54, 54}});
   bar.bossNode.reset(&boss.rectTransform());
   engine::Panel& tmpl = plainNode(c, "nodeTemplate", HudLook::NODE_SIDE);
   tmpl.gameObject().setActive(false);
@@ -80,8 +80,8 @@ ChapterProgressBar& buildProgressBar(engine::Transform& root) {
 
 engine::Button& roundButton(engine::Transform& root, const char* name, ButtonColor color, Icon icon,
                             Vec2 anchor, Vec2 position, float side, const char* key, IngameUI& ui) {
-  engine::Button& button =
-      engine::WidgetKit::button(root, name, color, "", {anchor, position, {side, side}}, icon, true);
+  engine::Button& button = engine::WidgetKit::button(root, name, color, "", {anchor, position, {side, side}},
+                                                     iconSprite(icon), true);
   engine::GameObject& cap = StageUiKit::keyCap(button.transform(), key);
   cap.setActive(false);
   ui.keyCaps.emplace_back(&cap);
@@ -145,10 +145,11 @@ IngameUI& IngameUI::create(engine::World& world) {
   ui.buttonWeapon.reset(&weapon);
   const float iconSide = kRoundBig * 0.62f;
   const Vec2 iconAt{0, 6};
-  ui.iconWeaponSword.reset(&engine::WidgetKit::icon(weapon.transform(), "iconWeaponSword", Icon::Sword,
+  ui.iconWeaponSword.reset(&engine::WidgetKit::icon(weapon.transform(), "iconWeaponSword",
+                                                    iconSprite(Icon::Sword),
                                                     {kMiddle, iconAt, {iconSide, iconSide}})
                                 .gameObject());
-  ui.iconWeaponBow.reset(&engine::WidgetKit::icon(weapon.transform(), "iconWeaponBow", Icon::Bow,
+  ui.iconWeaponBow.reset(&engine::WidgetKit::icon(weapon.transform(), "iconWeaponBow", iconSprite(Icon::Bow),
                                                   {kMiddle, iconAt, {iconSide, iconSide}})
                               .gameObject());
   ui.iconWeaponBow->setActive(false);

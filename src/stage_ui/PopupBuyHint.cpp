@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetKit.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/popups/PopupKit.h"
 #include "shell/util/NumberFormat.h"
@@ -46,7 +47,6 @@ void PopupBuyHint::onClickButtonBuy() {
 
 std::unique_ptr<engine::GameObject> PopupBuyHint::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "NEED A HINT?", {880, 800});
   engine::Transform& root = f.root->transform();
   engine::Transform& w = f.window->transform();
@@ -54,7 +54,7 @@ std::unique_ptr<engine::GameObject> PopupBuyHint::buildTemplate() {
   popup.hideOnTouchOut = true;
 
   StageUiKit::goldCounter(root, {1, 1}, {-50, -60});
-  engine::WidgetKit::icon(w, "bulb", Icon::HintBulb, {{0.5f, 0.5f}, {0, 175}, {230, 230}});
+  engine::WidgetKit::icon(w, "bulb", iconSprite(Icon::HintBulb), {{0.5f, 0.5f}, {0, 175}, {230, 230}});
   engine::TextStyle count = engine::UiSkin::caption(64);
   engine::WidgetKit::label(w, "amount", "x1", count, {{0.5f, 0.5f}, {130, 95}, {160, 90}});
   PopupKit::text(w, "description", "A hint shows the way through this stage, step by step.", 44, {0, -15},

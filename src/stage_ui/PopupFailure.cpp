@@ -5,6 +5,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/PopupKit.h"
 #include "shell/util/RUtils.h"
@@ -64,7 +65,6 @@ bool PopupFailure::onBackPress() { return BackPressHandler::BACK_PRESS_DISABLED;
 
 std::unique_ptr<engine::GameObject> PopupFailure::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   engine::PanelStyle ribbon = engine::UiSkin::button(ButtonColor::Red);
   ribbon.radius = 30;
   ribbon.shadow = engine::Color::clear();
@@ -73,7 +73,7 @@ std::unique_ptr<engine::GameObject> PopupFailure::buildTemplate() {
   auto& popup = f.root->addComponent<PopupFailure>();
 
   engine::UiImage& shield =
-      engine::WidgetKit::icon(w, "shield", Icon::Shield, {{0.5f, 0.5f}, {0, 290}, {210, 210}});
+      engine::WidgetKit::icon(w, "shield", iconSprite(Icon::Shield), {{0.5f, 0.5f}, {0, 290}, {210, 210}});
   shield.greyscale = true;
   engine::TextStyle chapterStyle = engine::UiSkin::body(64);
   chapterStyle.bold = true;

@@ -77,7 +77,6 @@ bool PopupPause::onBackPress() {
 
 std::unique_ptr<engine::GameObject> PopupPause::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   engine::PanelStyle ribbon = engine::UiSkin::button(ButtonColor::Blue);
   ribbon.radius = 30;
   ribbon.shadow = engine::Color::clear();

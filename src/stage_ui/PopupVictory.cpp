@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/PopupKit.h"
 #include "shell/util/NumberFormat.h"
@@ -87,7 +88,8 @@ void PopupVictory::payDouble() {
   if (gold) gold->setText(NumberFormat::format(goldReward * 2, NumberFormat::AMOUNT));
   for (engine::Label* label : {diamonds, gold}) {
     if (!label) continue;
-    engine::doScale(label->transform(), PULSE_SCALE, PULSE_DURATION)
+    engine::tweens()
+        .doScale(label->transform(), PULSE_SCALE, PULSE_DURATION)
         .setLoops(2, engine::LoopType::Yoyo)
         .setLink(label->gameObject());
   }
@@ -119,7 +121,6 @@ bool PopupVictory::onBackPress() { return BackPressHandler::BACK_PRESS_DISABLED;
 
 std::unique_ptr<engine::GameObject> PopupVictory::buildTemplate() {
   using engine::ButtonColor;
-  using engine::Icon;
   PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "VICTORY!", {940, 1060}, -30);
   engine::Transform& root = f.root->transform();
   engine::Transform& w = f.window->transform();
@@ -129,9 +130,9 @@ std::unique_ptr<engine::GameObject> PopupVictory::buildTemplate() {
   StageUiKit::diamondCounter(root, {1, 1}, {-380, -60});
   StageUiKit::goldCounter(root, {1, 1}, {-50, -60});
 
-  engine::WidgetKit::icon(w, "starLeft", Icon::Star, {{0.5f, 0.5f}, {-200, 330}, {150, 150}});
-  engine::WidgetKit::icon(w, "starMiddle", Icon::Star, {{0.5f, 0.5f}, {0, 355}, {190, 190}});
-  engine::WidgetKit::icon(w, "starRight", Icon::Star, {{0.5f, 0.5f}, {200, 330}, {150, 150}});
+  engine::WidgetKit::icon(w, "starLeft", iconSprite(Icon::Star), {{0.5f, 0.5f}, {-200, 330}, {150, 150}});
+  engine::WidgetKit::icon(w, "starMiddle", iconSprite(Icon::Star), {{0.5f, 0.5f}, {0, 355}, {190, 190}});
+  engine::WidgetKit::icon(w, "starRight", iconSprite(Icon::Star), {{0.5f, 0.5f}, {200, 330}, {150, 150}});
 
   engine::TextStyle chapterStyle = engine::UiSkin::body(60);
   chapterStyle.bold = true;
@@ -158,7 +159,8 @@ std::unique_ptr<engine::GameObject> PopupVictory::buildTemplate() {
     engine::Panel& card = engine::WidgetKit::panel(w, cards[i].name, engine::UiSkin::card(),
                                                    {{0.5f, 0.5f}, {cards[i].x, -40}, {390, 200}});
     card.raycastTarget = false;
-    engine::WidgetKit::icon(card.transform(), "icon", cards[i].icon, {{0, 0.5f}, {20, 4}, {130, 130}});
+    engine::WidgetKit::icon(card.transform(), "icon", iconSprite(cards[i].icon),
+                            {{0, 0.5f}, {20, 4}, {130, 130}});
     rewardLabels[i] = &engine::WidgetKit::label(card.transform(), "amount", "0", rewardStyle,
                                                 {{0, 0.5f}, {160, 4}, {215, 110}});
   }

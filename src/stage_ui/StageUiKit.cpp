@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSkin.h"
+#include "shell/art/IconAtlas.h"
 #include "stage_ui/UIDiamondDirector.h"
 #include "stage_ui/UIGoldDirector.h"
 
@@ -15,14 +16,15 @@ struct CounterParts {
   engine::Transform* icon = nullptr;
 };
 
-CounterParts counter(engine::Transform& parent, const char* name, engine::Icon icon, engine::Vec2 anchor,
+CounterParts counter(engine::Transform& parent, const char* name, Icon icon, engine::Vec2 anchor,
                      engine::Vec2 position) {
   const engine::Vec2 size = StageUiKit::COUNTER_SIZE;
   engine::Panel& pill =
       engine::WidgetKit::panel(parent, name, engine::UiSkin::pill(), {anchor, position, size});
   pill.raycastTarget = false;
-  engine::UiImage& picture = engine::WidgetKit::icon(
-      pill.transform(), "icon", icon, {{0, 0.5f}, {-size.y * 0.25f, 0}, {size.y * 1.2f, size.y * 1.2f}});
+  engine::UiImage& picture =
+      engine::WidgetKit::icon(pill.transform(), "icon", iconSprite(icon),
+                              {{0, 0.5f}, {-size.y * 0.25f, 0}, {size.y * 1.2f, size.y * 1.2f}});
   engine::TextStyle style = engine::UiSkin::caption(52);
   engine::Label& amount =
       engine::WidgetKit::label(pill.transform(), "amount", "0", style,
@@ -34,7 +36,7 @@ CounterParts counter(engine::Transform& parent, const char* name, engine::Icon i
 
 UIGoldDirector& StageUiKit::goldCounter(engine::Transform& parent, engine::Vec2 anchor,
                                         engine::Vec2 position) {
-  CounterParts parts = counter(parent, "goldCounter", engine::Icon::Coin, anchor, position);
+  CounterParts parts = counter(parent, "goldCounter", Icon::Coin, anchor, position);
   auto& director = parts.amount->gameObject().addComponent<UIGoldDirector>();
   director.textValueUI.reset(parts.amount);
   director.iconGold.reset(parts.icon);
@@ -44,7 +46,7 @@ UIGoldDirector& StageUiKit::goldCounter(engine::Transform& parent, engine::Vec2 
 
 UIDiamondDirector& StageUiKit::diamondCounter(engine::Transform& parent, engine::Vec2 anchor,
                                               engine::Vec2 position) {
-  CounterParts parts = counter(parent, "diamondCounter", engine::Icon::Diamond, anchor, position);
+  CounterParts parts = counter(parent, "diamondCounter", Icon::Diamond, anchor, position);
   auto& director = parts.amount->gameObject().addComponent<UIDiamondDirector>();
   director.textValueUI.reset(parts.amount);
   director.iconDiamond.reset(parts.icon);

@@ -22,7 +22,7 @@ namespace {
 constexpr float kFlyingIconSide = 86;
 
 std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
-  auto icon = [](const char* name, engine::Icon picture) -> engine::Resources::Builder {
+  auto icon = [](const char* name, Icon picture) -> engine::Resources::Builder {
     return [name, picture] { return CFxIcon::buildTemplate(name, picture, kFlyingIconSide); };
   };
   return {
@@ -32,9 +32,9 @@ std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
       {ResourceLoader::getPathPopup<PopupBuyHint>(), &PopupBuyHint::buildTemplate},
       {std::string(ResourceLoader::PATH_CHAPTER_INTRO), &ChapterIntro::buildTemplate},
       {std::string(ResourceLoader::PATH_SWIPE_TUTORIAL), &SwipeTutorial::buildTemplate},
-      {std::string(UIGoldDirector::PATH_FX_ICON), icon("FxIconGold", engine::Icon::Coin)},
-      {std::string(UIDiamondDirector::PATH_FX_ICON), icon("FxIconDiamond", engine::Icon::Diamond)},
-      {std::string(UIHintDirector::PATH_FX_ICON), icon("FxIconHint", engine::Icon::HintBulb)},
+      {std::string(UIGoldDirector::PATH_FX_ICON), icon("FxIconGold", Icon::Coin)},
+      {std::string(UIDiamondDirector::PATH_FX_ICON), icon("FxIconDiamond", Icon::Diamond)},
+      {std::string(UIHintDirector::PATH_FX_ICON), icon("FxIconHint", Icon::HintBulb)},
   };
 }
 

@@ -1,6 +1,6 @@
 #include "stage_ui/SwipeTutorial.h"
 
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/art/IconAtlas.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void SwipeTutorial::start() {
   if (!f) return;
   engine::Handle<engine::RectTransform> tip(f);
   engine::Handle<engine::RectTransform> pointer(arrow);
-  auto seq = engine::tweenSequence();
+  auto seq = engine::tweens().sequence();
   for (const Way& way : kWays) {
     seq.appendCallback([tip, pointer, way] {
       if (engine::RectTransform* t = tip.get()) t->setAnchoredPosition({0, 0});
@@ -60,7 +61,7 @@ std::unique_ptr<engine::GameObject> SwipeTutorial::buildTemplate() {
   engine::WidgetKit::label(plate.transform(), "text", "Swipe to move", engine::UiSkin::caption(54),
                            {{0.5f, 0.5f}, {0, 2}, {560, 86}});
   engine::UiImage& way =
-      engine::WidgetKit::icon(t, "arrow", engine::Icon::ArrowRight, {{0.5f, 0.5f}, {0, 0}, {140, 140}});
+      engine::WidgetKit::icon(t, "arrow", iconSprite(Icon::ArrowRight), {{0.5f, 0.5f}, {0, 0}, {140, 140}});
   way.color = engine::Color(1, 1, 1, 0.5f);
   // The fingertip: a white disc in a soft ring.
   engine::PanelStyle tip;

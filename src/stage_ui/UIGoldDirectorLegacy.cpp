@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "progress/wallets/GoldHelper.h"
 #include "shell/util/NumberFormat.h"
 
@@ -52,13 +52,14 @@ void UIGoldDirectorLegacy::doFlyingGolds(engine::Vec3 worldPos, std::int32_t amo
   const std::int32_t to = GoldHelper::gold();
   auto value = std::make_shared<float>(static_cast<float>(to - amount));
   engine::Handle<UIGoldDirectorLegacy> self(this);
-  engine::tweenFloat([value] { return *value; },
-                     [value, self](float v) {
-                       *value = v;
-                       if (UIGoldDirectorLegacy* d = self.get())
-                         d->showValue(static_cast<std::int64_t>(std::trunc(v)));
-                     },
-                     static_cast<float>(to), NUM_COINS * COIN_INTERVAL)
+  engine::tweens()
+      .tweenFloat([value] { return *value; },
+                  [value, self](float v) {
+                    *value = v;
+                    if (UIGoldDirectorLegacy* d = self.get())
+                      d->showValue(static_cast<std::int64_t>(std::trunc(v)));
+                  },
+                  static_cast<float>(to), NUM_COINS * COIN_INTERVAL)
       .setEase(engine::Ease::Linear)
       .setDelay(COUNT_DELAY)
       .setLink(gameObject())
@@ -75,17 +76,19 @@ void UIGoldDirectorLegacy::doFlyingGolds(engine::Vec3 worldPos, std::int32_t amo
     const engine::Vec3 burst = worldPos + engine::Vec3{engine::Random::Range(-1.0f, 1.0f) * fxRadius,
                                                        engine::Random::Range(-1.0f, 1.0f) * fxRadius, 0};
     engine::Handle<engine::GameObject> flying(&coin);
-    auto seq = engine::tweenSequence();
-    seq.append(engine::doMove(coin.transform(), burst, BURST_DURATION).setEase(engine::Ease::OutSine))
-        .append(engine::doMove(coin.transform(), target->position(), FLIGHT_DURATION)
+    auto seq = engine::tweens().sequence();
+    seq.append(
+           engine::tweens().doMove(coin.transform(), burst, BURST_DURATION).setEase(engine::Ease::OutSine))
+        .append(engine::tweens()
+                    .doMove(coin.transform(), target->position(), FLIGHT_DURATION)
                     .setEase(engine::Ease::InSine)
                     .setDelay(static_cast<float>(k) * COIN_INTERVAL))
         .appendCallback([flying, icon, startScale] {
           if (engine::GameObject* landed = flying.get()) engine::destroy(*landed);
           if (engine::Transform* bumped = icon.get()) {
-            engine::killTweensOf(bumped);
+            engine::tweens().killTweensOf(bumped);
             bumped->setLocalScale(startScale * kBumpScale);
-            engine::doScale(*bumped, startScale, kBumpDuration).setLink(bumped->gameObject());
+            engine::tweens().doScale(*bumped, startScale, kBumpDuration).setLink(bumped->gameObject());
           }
         })
         .setLink(coin);

@@ -28,7 +28,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "progress/HeroHelper.h"
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
@@ -604,7 +604,8 @@ TEST_F(CastFight, BowFightLostFrames) {
       [=] {
         enemy->playAnimationPanic([=] {
           // The charge: straight at the hero, halting in the cell in front of it.
-          engine::doMove(holder->transform(), {0, 0, kCell}, 2 * kCell / 60.0f)
+          engine::tweens()
+              .doMove(holder->transform(), {0, 0, kCell}, 2 * kCell / 60.0f)
               .setEase(engine::Ease::Linear)
               .onComplete([=] { enemy->playAnimationAttack([hero] { hero->playAnimationDie(nullptr); }); });
         });

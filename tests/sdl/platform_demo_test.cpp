@@ -13,8 +13,6 @@
 #include "engine/core/Camera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/demo/DemoOverlay.h"
-#include "engine/demo/DemoScene.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WindowStateStore.h"
@@ -22,10 +20,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "examples/demo/DemoOverlay.h"
+#include "examples/demo/DemoScene.h"
 #include "support/TempDir.h"
 
 namespace engine {
 namespace {
+
+using namespace examples;
 
 class SdlRender : public ::testing::Test {
  protected:

@@ -101,6 +101,30 @@ LevelBoard::LevelBoard(const BoardData& data) : data_(data), width_(data.width),
   }
 }
 
+LevelBoard LevelBoard::without(const Inert& inert) const {
+  LevelBoard copy = *this;
+  const auto at = static_cast<std::size_t>(inert.index);
+  switch (inert.kind) {
+    case Inert::Kind::Trapdoor:
+      copy.trapdoors_.at(at).stuck = true;
+      break;
+    case Inert::Kind::Block:
+      copy.blocks_.at(at).stuck = true;
+      break;
+    case Inert::Kind::Pickup:
+      copy.weapons_.at(at).removed = true;
+      break;
+    case Inert::Kind::Bow:
+      copy.bowLocked_ = true;
+      for (Weapon& w : copy.weapons_) w.bow = false;
+      break;
+    case Inert::Kind::Switch:
+      copy.switchLocked_ = true;
+      break;
+  }
+  return copy;
+}
+
 int LevelBoard::cellOf(BoardCell cell) const {
   if (cell.col < 1 || cell.col > width_ || cell.row < 1 || cell.row > height_) return kOutside;
   return (cell.row - 1) * width_ + (cell.col - 1);

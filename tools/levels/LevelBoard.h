@@ -46,6 +46,8 @@ class LevelBoard {
     std::int32_t stars = 0;
     /// True for a bow, false for a sword.
     bool bow = false;
+    /// True when the pickup is taken off the board (see without()).
+    bool removed = false;
   };
   /// A lever and the target it works: a trapdoor or a sinking block, by index.
   struct Lever {
@@ -70,6 +72,8 @@ class LevelBoard {
     int enemy = -1;
     /// The weapon pickup it carries, by index, or -1.
     int weapon = -1;
+    /// True when it stays shut whatever its levers do (see without()).
+    bool stuck = false;
   };
   /// A sinking block: its cell and the levers that sink it.
   struct Block {
@@ -79,12 +83,33 @@ class LevelBoard {
     int cell = kOutside;
     /// Bit per lever that works it.
     std::uint16_t levers = 0;
+    /// True when it stays up whatever its levers do (see without()).
+    bool stuck = false;
+  };
+
+  /// One piece or skill taken away from a board, to find out whether the board needs it.
+  struct Inert {
+    enum class Kind : std::uint8_t {
+      Trapdoor,  // the trapdoor `index` stays shut: its levers are mere stoppers
+      Block,     // the sinking block `index` stays up
+      Pickup,    // the weapon pickup `index` is not on the board
+      Bow,       // the hero never holds the bow: bow pickups give a sword, an entry's bow is left out
+      Switch,    // the weapon button does nothing
+    };
+    Kind kind = Kind::Pickup;
+    int index = -1;
   };
 
   /// True when the board's pieces fit the solver's state; otherwise says why.
   static bool fits(const BoardData& data, std::string& why);
   /// Flattens a board that fits().
   explicit LevelBoard(const BoardData& data);
+  /// A copy of this board with one piece or skill made inert.
+  LevelBoard without(const Inert& inert) const;
+  /// True when the hero may not hold the bow on this board (a board made without the bow).
+  bool bowLocked() const { return bowLocked_; }
+  /// True when the weapon button does nothing on this board.
+  bool switchLocked() const { return switchLocked_; }
 
   /// The board as read from its file.
   const BoardData& data() const { return data_; }
@@ -148,6 +173,8 @@ class LevelBoard {
   int width_ = 0;
   int height_ = 0;
   int heroCell_ = kOutside;
+  bool bowLocked_ = false;
+  bool switchLocked_ = false;
   std::vector<CellInfo> cells_;
   std::vector<Enemy> enemies_;
   std::vector<Weapon> weapons_;

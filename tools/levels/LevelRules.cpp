@@ -58,12 +58,14 @@ int LevelRules::liveEnemyAt(const LevelBoard& board, const LevelState& state, in
 }
 
 bool LevelRules::trapdoorOpen(const LevelBoard& board, const LevelState& state, int t) {
-  const std::uint16_t mask = board.trapdoors()[static_cast<std::size_t>(t)].levers;
-  return mask == 0 || state.acted(mask);
+  const LevelBoard::Trapdoor& trapdoor = board.trapdoors()[static_cast<std::size_t>(t)];
+  if (trapdoor.stuck) return false;
+  return trapdoor.levers == 0 || state.acted(trapdoor.levers);
 }
 
 bool LevelRules::blockSunk(const LevelBoard& board, const LevelState& state, int b) {
-  return state.acted(board.blocks()[static_cast<std::size_t>(b)].levers);
+  const LevelBoard::Block& block = board.blocks()[static_cast<std::size_t>(b)];
+  return !block.stuck && state.acted(block.levers);
 }
 
 bool LevelRules::isWall(const LevelBoard& board, const LevelState& state, int cell) {
@@ -96,6 +98,12 @@ bool LevelRules::hasPickupOrLever(const LevelBoard& board, const LevelState& sta
   return (w >= 0 && !state.isGone(w)) || board.leverAt(cell) >= 0;
 }
 
+void LevelRules::decideEdge(const LevelBoard& board, const LevelState& state, int cell, Direction d,
+                            LevelTrace& trace) {
+  // A wall edge in front of a wall block decides nothing that the block would not.
+  if (board.wallEdge(cell, d) && !isWall(board, state, board.step(cell, d))) trace.decide(cell, d);
+}
+
 bool LevelRules::wallFront(const LevelBoard& board, const LevelState& state, int cell, Direction d) {
   if (cell == LevelBoard::kOutside) return false;
   // The probe runs 5 units at knee height: a wall edge (from 2.3) or a wall block in the next cell
@@ -123,7 +131,8 @@ bool LevelRules::enemyMeetsNothing(const LevelBoard& board, const LevelState& st
   return liveEnemyAt(board, state, cell, self) < 0 && !hasPickupOrLever(board, state, cell);
 }
 
-LevelRules::Plan LevelRules::scan(const LevelBoard& board, const LevelState& state, Direction d) {
+LevelRules::Plan LevelRules::scan(const LevelBoard& board, const LevelState& state, Direction d,
+                                  LevelTrace* trace) {
   const bool bow = state.bowSelected();
   Plan firstHole;
   bool holeSeen = false;
@@ -142,7 +151,10 @@ LevelRules::Plan LevelRules::scan(const LevelBoard& board, const LevelState& sta
         if (!holeSeen) return {Plan::Kind::StandOn, i, cell, -1};
         break;
       case Probe::Floor:
-        if (!holeSeen && wallFront(board, state, cell, d)) return {Plan::Kind::Slide, i, cell, -1};
+        if (!holeSeen && wallFront(board, state, cell, d)) {
+          if (trace) decideEdge(board, state, cell, d, *trace);
+          return {Plan::Kind::Slide, i, cell, -1};
+        }
         break;
       case Probe::Nothing:
         if (!bow) return {Plan::Kind::Fall, i, cell, -1};
@@ -151,7 +163,10 @@ LevelRules::Plan LevelRules::scan(const LevelBoard& board, const LevelState& sta
           firstHole = {Plan::Kind::Fall, i, cell, -1};
         }
         // A wall edge in front of a hole ends the bow-bearer's look.
-        if (wallFront(board, state, cell, d)) return firstHole;
+        if (wallFront(board, state, cell, d)) {
+          if (trace) decideEdge(board, state, cell, d, *trace);
+          return firstHole;
+        }
         break;
     }
   }
@@ -159,7 +174,8 @@ LevelRules::Plan LevelRules::scan(const LevelBoard& board, const LevelState& sta
   return {};
 }
 
-LevelMove LevelRules::apply(const LevelBoard& board, const LevelState& state, LevelAction action) {
+LevelMove LevelRules::apply(const LevelBoard& board, const LevelState& state, LevelAction action,
+                            LevelTrace* trace) {
   LevelMove move;
   move.action = action;
   move.after = state;
@@ -167,16 +183,21 @@ LevelMove LevelRules::apply(const LevelBoard& board, const LevelState& state, Le
   if (action == LevelAction::SwitchWeapon) {
     move.effect = MoveEffect::Switch;
     // With the sword alone the button keeps the sword.
-    if (!state.hasBow()) return move;
+    if (!state.hasBow() || board.switchLocked()) return move;
     move.after.setWeapons(true, !state.bowSelected());
     move.end = MoveEnd::Continue;
     return move;
   }
 
   const Direction d = directionOf(action);
-  const Plan plan = scan(board, state, d);
+  const Plan plan = scan(board, state, d, trace);
   move.cells = plan.index;
   move.target = plan.cell;
+  if (trace && plan.kind != Plan::Kind::RanThrough)
+    for (int j = 0; j <= plan.index; ++j) trace->touch(board.walk(state.hero, d, j));
+  if (trace && plan.kind == Plan::Kind::Enemy)  // a boss is met on one cell and covers four
+    for (int c : board.footprint(plan.enemy, state.enemyCell[static_cast<std::size_t>(plan.enemy)]))
+      trace->touch(c);
   switch (plan.kind) {
     case Plan::Kind::RanThrough:
       move.end = MoveEnd::Undecided;
@@ -206,19 +227,20 @@ LevelMove LevelRules::apply(const LevelBoard& board, const LevelState& state, Le
         move.after.setWeapons(state.hasBow() || weapon.bow, weapon.bow);
         return move;
       }
-      pullLever(board, board.leverAt(plan.cell), move);
+      pullLever(board, board.leverAt(plan.cell), move, trace);
       return move;
     }
     case Plan::Kind::Enemy:
       move.enemy = plan.enemy;
       move.kind = state.bowSelected() ? BoardData::HintAction::AttackBow : BoardData::HintAction::AttackSword;
-      attack(board, plan, d, move);
+      attack(board, plan, d, move, trace);
       return move;
   }
   return move;
 }
 
-void LevelRules::attack(const LevelBoard& board, const Plan& plan, Direction d, LevelMove& move) {
+void LevelRules::attack(const LevelBoard& board, const Plan& plan, Direction d, LevelMove& move,
+                        LevelTrace* trace) {
   LevelState& s = move.after;
   const LevelBoard::Enemy& enemy = board.enemies()[static_cast<std::size_t>(plan.enemy)];
   const bool wins = s.stars >= enemy.level;  // equal stars: the hero wins
@@ -246,6 +268,7 @@ void LevelRules::attack(const LevelBoard& board, const Plan& plan, Direction d, 
   int cell = s.hero;
   for (int j = 0; j < plan.index; ++j) {
     if (board.wallEdge(cell, d)) {
+      if (trace) decideEdge(board, s, cell, d, *trace);
       move.effect = MoveEffect::ArrowOnWall;
       return;
     }
@@ -263,12 +286,12 @@ void LevelRules::attack(const LevelBoard& board, const Plan& plan, Direction d, 
     return;
   }
   if (enemy.boss)
-    chargeBoss(board, plan.enemy, move);
+    chargeBoss(board, plan.enemy, move, trace);
   else
-    charge(board, plan.enemy, move);
+    charge(board, plan.enemy, move, trace);
 }
 
-void LevelRules::charge(const LevelBoard& board, int enemy, LevelMove& move) {
+void LevelRules::charge(const LevelBoard& board, int enemy, LevelMove& move, LevelTrace* trace) {
   const LevelState& s = move.after;
   const int start = s.enemyCell[static_cast<std::size_t>(enemy)];
   // The hero shot along a line, so the enemy turns straight back along it.
@@ -276,6 +299,7 @@ void LevelRules::charge(const LevelBoard& board, int enemy, LevelMove& move) {
   int target = start;
   int cell = start;
   for (int i = 0; i < LevelBoard::kProbes; ++i, cell = board.step(cell, f)) {
+    if (trace) trace->touch(cell);
     if (i > 0) {  // cell 0 is the enemy's own collider
       if (cell == s.hero) return endCharge(board, enemy, target, true, move);
       if (isWall(board, s, cell)) return endCharge(board, enemy, target, false, move);
@@ -288,12 +312,15 @@ void LevelRules::charge(const LevelBoard& board, int enemy, LevelMove& move) {
       }
     }
     target = cell;
-    if (board.wallEdge(cell, f)) return endCharge(board, enemy, target, false, move);
+    if (board.wallEdge(cell, f)) {
+      if (trace) decideEdge(board, s, cell, f, *trace);
+      return endCharge(board, enemy, target, false, move);
+    }
   }
   endCharge(board, enemy, target, false, move);
 }
 
-void LevelRules::chargeBoss(const LevelBoard& board, int enemy, LevelMove& move) {
+void LevelRules::chargeBoss(const LevelBoard& board, int enemy, LevelMove& move, LevelTrace* trace) {
   const LevelState& s = move.after;
   const int start = s.enemyCell[static_cast<std::size_t>(enemy)];
   const BoardCell q = board.cellAt(start);
@@ -325,7 +352,10 @@ void LevelRules::chargeBoss(const LevelBoard& board, int enemy, LevelMove& move)
   enum class Lane : std::uint8_t { Clear, Hero, Wall };
   auto lane = [&](int front) {
     // The sideways probe from a front-row cell: a wall edge first, then what stands in the next cell.
-    if (board.wallEdge(front, f)) return Lane::Wall;
+    if (board.wallEdge(front, f)) {
+      if (trace) decideEdge(board, s, front, f, *trace);
+      return Lane::Wall;
+    }
     const int next = board.step(front, f);
     if (next != LevelBoard::kOutside && next == s.hero) return Lane::Hero;
     if (isWall(board, s, next)) return Lane::Wall;
@@ -336,6 +366,10 @@ void LevelRules::chargeBoss(const LevelBoard& board, int enemy, LevelMove& move)
   for (int n = 0; n < LevelBoard::kProbes; ++n) {
     const BoardCell at = shifted(q, f, n);
     const std::array<int, 2> front = frontRow(at);
+    if (trace) {
+      trace->touch(front[0]);
+      trace->touch(front[1]);
+    }
     if (n > 0) {  // at n = 0 the front row is the boss's own, and its down rays meet the boss
       if (enemyMeetsNothing(board, s, front[0], enemy) && enemyMeetsNothing(board, s, front[1], enemy)) {
         move.after.kill(enemy);
@@ -380,7 +414,7 @@ void LevelRules::endCharge(const LevelBoard& board, int enemy, int stopCell, boo
   move.end = MoveEnd::Continue;
 }
 
-void LevelRules::pullLever(const LevelBoard& board, int lever, LevelMove& move) {
+void LevelRules::pullLever(const LevelBoard& board, int lever, LevelMove& move, LevelTrace* trace) {
   LevelState& s = move.after;
   move.effect = MoveEffect::Lever;
   move.end = MoveEnd::Continue;
@@ -388,7 +422,17 @@ void LevelRules::pullLever(const LevelBoard& board, int lever, LevelMove& move) 
   const LevelBoard::Lever& l = board.levers()[static_cast<std::size_t>(lever)];
   const bool openBefore = l.worksTrapdoor && trapdoorOpen(board, s, l.target);
   s.levers = static_cast<std::uint16_t>(s.levers | bitOf(lever));
-  if (l.worksTrapdoor && !openBefore && trapdoorOpen(board, s, l.target)) openTrapdoor(board, l.target, move);
+  if (l.worksTrapdoor && !openBefore && trapdoorOpen(board, s, l.target)) {
+    // The opened trapdoor is played: its cell, and the enemy it drops, are part of the line.
+    if (trace) {
+      const LevelBoard::Trapdoor& t = board.trapdoors()[static_cast<std::size_t>(l.target)];
+      trace->touch(t.cell);
+      if (t.enemy >= 0 && s.isAlive(t.enemy))
+        for (int c : board.footprint(t.enemy, s.enemyCell[static_cast<std::size_t>(t.enemy)]))
+          trace->touch(c);
+    }
+    openTrapdoor(board, l.target, move);
+  }
   if (move.end == MoveEnd::Continue && s.alive == 0) move.end = MoveEnd::Won;
 }
 

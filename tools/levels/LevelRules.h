@@ -15,14 +15,17 @@
 #include "levels/LevelBoard.h"
 #include "levels/LevelMove.h"
 #include "levels/LevelState.h"
+#include "levels/LevelTrace.h"
 
 /// Static rule model of one stage.
 class LevelRules {
  public:
   LevelRules() = delete;
 
-  /// The outcome of `action` in `state`.
-  static LevelMove apply(const LevelBoard& board, const LevelState& state, LevelAction action);
+  /// The outcome of `action` in `state`; when `trace` is given, marks the cells and wall edges the
+  /// move touched in it.
+  static LevelMove apply(const LevelBoard& board, const LevelState& state, LevelAction action,
+                         LevelTrace* trace = nullptr);
 
   /// What the hero's down ray meets first in a cell.
   enum class Probe : std::uint8_t { Nothing, Floor, Wall, Enemy, StandOn };
@@ -48,12 +51,16 @@ class LevelRules {
 
  private:
   struct Plan;
-  static Plan scan(const LevelBoard& board, const LevelState& state, BoardData::Direction d);
-  static void attack(const LevelBoard& board, const Plan& plan, BoardData::Direction d, LevelMove& move);
-  static void charge(const LevelBoard& board, int enemy, LevelMove& move);
-  static void chargeBoss(const LevelBoard& board, int enemy, LevelMove& move);
+  static Plan scan(const LevelBoard& board, const LevelState& state, BoardData::Direction d,
+                   LevelTrace* trace);
+  static void attack(const LevelBoard& board, const Plan& plan, BoardData::Direction d, LevelMove& move,
+                     LevelTrace* trace);
+  static void charge(const LevelBoard& board, int enemy, LevelMove& move, LevelTrace* trace);
+  static void chargeBoss(const LevelBoard& board, int enemy, LevelMove& move, LevelTrace* trace);
   static void endCharge(const LevelBoard& board, int enemy, int stopCell, bool struck, LevelMove& move);
-  static void pullLever(const LevelBoard& board, int lever, LevelMove& move);
+  static void pullLever(const LevelBoard& board, int lever, LevelMove& move, LevelTrace* trace);
   static void openTrapdoor(const LevelBoard& board, int t, LevelMove& move);
+  static void decideEdge(const LevelBoard& board, const LevelState& state, int cell, BoardData::Direction d,
+                         LevelTrace& trace);
   static bool enemyMeetsNothing(const LevelBoard& board, const LevelState& state, int cell, int self);
 };

@@ -4,7 +4,10 @@ LevelState LevelState::start(const LevelBoard& board, const LevelEntry& entry) {
   LevelState s;
   s.hero = static_cast<std::uint8_t>(board.heroCell());
   s.stars = entry.stars;
-  s.setWeapons(entry.hasBow, entry.hasBow && entry.bowSelected);
+  if (!board.bowLocked()) s.setWeapons(entry.hasBow, entry.hasBow && entry.bowSelected);
+  const auto& weapons = board.weapons();
+  for (std::size_t i = 0; i < weapons.size(); ++i)
+    if (weapons[i].removed) s.gone = static_cast<std::uint16_t>(s.gone | 1u << i);
   const auto& enemies = board.enemies();
   for (std::size_t i = 0; i < enemies.size(); ++i) {
     s.alive = static_cast<std::uint16_t>(s.alive | 1u << i);

@@ -12,6 +12,7 @@
 #include "levels/HintAuthor.h"
 #include "levels/LevelDesign.h"
 #include "levels/LevelFiles.h"
+#include "levels/LevelLint.h"
 #include "levels/LevelSolver.h"
 
 namespace {
@@ -273,4 +274,57 @@ int LevelTool::show(const Options& options, std::ostream& out, std::ostream& err
     out << "  wrong moves along it: " << r->deadEnds << " into dead ends, " << r->losses << " losing\n";
   }
   return status;
+}
+
+int LevelTool::lint(const Options& options, std::ostream& out, std::ostream& err) {
+  int faults = 0;
+  std::vector<std::string> files;
+  std::vector<std::int32_t> indexes;
+  for (const std::string& t : options.targets)
+    (isIndex(t) ? indexes.push_back(std::stoi(t)) : files.push_back(t));
+  auto print = [&](const std::string& path, const BoardLint& lint) {
+    if (lint.faults.empty()) {
+      out << path << ": ok, shortest " << (lint.shortest.empty() ? 0 : lint.shortest.front())
+          << " moves; without " << LevelLint::withoutColumn(lint) << "; untouched "
+          << LevelLint::deadColumn(lint) << "\n";
+      return 0;
+    }
+    for (const std::string& f : lint.faults) err << path << ": " << f << "\n";
+    return 1;
+  };
+
+  for (const std::string& path : files) {
+    StageReport r;
+    if (!proveFile(path, options.entry.value_or(LevelEntry{}), r, err)) {
+      ++faults;
+      continue;
+    }
+    faults += print(path, LevelLint::check(r));
+  }
+  if (!files.empty() && indexes.empty()) return faults == 0 ? 0 : 1;
+
+  const Campaign campaign = proveCampaign(options.folder, ChapterProof::Follow::StoredHints);
+  std::ostringstream table;
+  table << "| Stage | Idea taught | Shortest solution (moves) | Entry states checked | States explored | "
+           "Without each piece (moves) | Untouched scenery |\n|---|---|---|---|---|---|---|\n";
+  for (std::int32_t index : LevelFiles::allStages()) {
+    if (!indexes.empty() && std::find(indexes.begin(), indexes.end(), index) == indexes.end()) continue;
+    const StageReport* r = find(campaign, index);
+    if (!r || !r->board) {
+      err << LevelFiles::pathOf(options.folder, index)
+          << ": not linted: its chapter's proof does not reach it (see validate)\n";
+      ++faults;
+      continue;
+    }
+    const BoardLint lint = LevelLint::check(*r);
+    faults += print(r->path, lint);
+    std::string shortest = std::to_string(r->shortestMin);
+    if (r->shortestMax != r->shortestMin) shortest += "–" + std::to_string(r->shortestMax);
+    table << "| " << index / 100 << "-" << index % 100 << " | " << ideaColumn(*r) << " | " << shortest
+          << " | " << r->entries.size() << " | " << r->explored << " | " << LevelLint::withoutColumn(lint)
+          << " | " << LevelLint::deadColumn(lint) << " |\n";
+  }
+  if (options.table) out << table.str();
+  if (faults) err << faults << (faults == 1 ? " board breaks" : " boards break") << " the design lint\n";
+  return faults == 0 ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 //             from every state in which a chapter run can enter it; the stored hint wins it;
 //   solve     a shortest solution from each entry state, with the states explored;
 //   hint      writes the shortest solution from the canonical entry state into each board's hint;
-//   show      prints a board as text, with its solution.
+//   show      prints a board as text, with its solution;
+//   lint      every board needs the ideas it shows, reaches every piece and has little dead scenery.
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +30,7 @@ class LevelTool {
     std::optional<LevelEntry> entry;
     /// validate: check only the level contract and winnability, not the campaign's design rules.
     bool contractOnly = false;
-    /// validate: print the table of the boards (markdown) after the checks.
+    /// validate, lint: print the table of the boards (markdown) after the checks.
     bool table = false;
     /// hint: print what would be written instead of writing it.
     bool dryRun = false;
@@ -45,4 +46,6 @@ class LevelTool {
   static int hint(const Options& options, std::ostream& out, std::ostream& err);
   /// The show command.
   static int show(const Options& options, std::ostream& out, std::ostream& err);
+  /// The lint command; with `table`, prints the lint's figures of every board (markdown).
+  static int lint(const Options& options, std::ostream& out, std::ostream& err);
 };

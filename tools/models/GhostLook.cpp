@@ -5,9 +5,9 @@
 #include "cast/ModelParts.h"
 #include "cast/enemies/GhostModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
+#include "shell/sound/SoundNames.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ EnemyModel& GhostLook::build(GameObject& root, bool boss) {
     }
   }
 
-  namespace s = engine::sounds;
+  namespace s = sounds;
   return Kit::finish<GhostModel>(root,
                                  {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
                                   ATTACK_CALLBACK, s::kGhostPanic, s::kGhostDeath, 1.6f},

@@ -10,7 +10,6 @@
 #include "cast/heroes/HeroModel2IdleStyle.h"
 #include "cast/heroes/HeroProjectiles.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ArmoredSoldierLook.h"
 #include "models/AssassinLook.h"
 #include "models/ButcherLook.h"
@@ -22,6 +21,7 @@
 #include "models/WitcherLook.h"
 #include "progress/HeroTable.h"
 #include "shell/sound/GameSounds.h"
+#include "shell/sound/SoundNames.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ std::unique_ptr<engine::GameObject> HeroModelBuilder::build(std::string_view id,
   model.animAttackBow = {HeroAnimations::ATTACK_BOW, 1.0f, m.bowRelease};
   model.animDie = {HeroAnimations::DIE, 1.0f, m.dieDuration};
 
-  namespace s = engine::sounds;
+  namespace s = sounds;
   // The swish peaks as the blade arrives; the bow's twang and the bolt's whoosh leave with the shot.
   model.attackMeleeSound = sound(s::kSwordSwing, m.swordHit - 0.12f);
   model.attackRangedSound =

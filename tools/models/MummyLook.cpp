@@ -6,9 +6,9 @@
 #include "cast/ModelParts.h"
 #include "cast/enemies/MummyModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
+#include "shell/sound/SoundNames.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ EnemyModel& MummyLook::build(GameObject& root, bool boss) {
     ModelParts::part(body, "CollarInlay", PrimitiveType::Cylinder, lapis, {0, 2.86f, 0}, {1.7f, 0.1f, 1.3f});
   }
 
-  namespace s = engine::sounds;
+  namespace s = sounds;
   return Kit::finish<MummyModel>(root,
                                  {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
                                   ATTACK_CALLBACK, s::kMummyPanic, s::kMummyDeath, 1.6f},

@@ -5,9 +5,9 @@
 #include "cast/ModelParts.h"
 #include "cast/enemies/OrcModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
+#include "shell/sound/SoundNames.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ EnemyModel& OrcLook::build(GameObject& root, bool boss) {
     ModelParts::rounded(body, "WarPaint", 0.3f, Color::hex(0xB71C1C), {0, 2.3f, 0.8f}, {0.3f, 1.2f, 0.06f});
   }
 
-  namespace s = engine::sounds;
+  namespace s = sounds;
   return Kit::finish<OrcModel>(root,
                                {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
                                 ATTACK_CALLBACK, s::kOrcPanic, s::kOrcDeath, 2.0f},

@@ -6,9 +6,9 @@
 #include "cast/ModelParts.h"
 #include "cast/enemies/SkeletonModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
+#include "shell/sound/SoundNames.h"
 
 namespace {
 
@@ -254,7 +254,7 @@ EnemyModel& SkeletonLook::build(GameObject& root, bool boss) {
     ModelParts::rounded(cape, "Cloth", 0.2f, Color::hex(0x8E1B1B), {0, -1.1f, 0}, {1.7f, 2.2f, 0.1f});
   }
 
-  namespace s = engine::sounds;
+  namespace s = sounds;
   return Kit::finish<SkeletonModel>(root,
                                     {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
                                      ATTACK_CALLBACK, s::kSkeletonPanic, s::kSkeletonDeath, 1.3f},

@@ -6,9 +6,9 @@
 #include "cast/ModelParts.h"
 #include "cast/enemies/WerewolfModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
+#include "shell/sound/SoundNames.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ EnemyModel& WerewolfLook::build(GameObject& root, bool boss) {
                        Color::hex(0xCFD8DC), {side * 0.5f, 2.6f, 1.4f}, {0.2f, 0.45f, 0.2f}, {100, 0, 0});
   }
 
-  namespace s = engine::sounds;
+  namespace s = sounds;
   return Kit::finish<WerewolfModel>(root,
                                     {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
                                      ATTACK_CALLBACK, s::kWerewolfPanic, s::kWerewolfDeath, 1.8f},

@@ -1,7 +1,7 @@
 #pragma once
-// A small vocal synthesiser for monster cries: a buzzing (or pure) source with pitch jitter, growl
+// A small vocal synthesiser for creature cries: a buzzing (or pure) source with pitch jitter, growl
 // and breath, shaped by three vowel formants that can morph from one vowel to another, then driven
-// into gentle saturation. Each monster kind is a set of these parameters.
+// into gentle saturation. Each kind of creature is a set of these parameters.
 
 #include <cstdint>
 
@@ -19,7 +19,7 @@ struct CryShape {
   char vowelFrom = 'a';  // one of a e i o u
   char vowelTo = 'o';
   float formantScale = 1.0f;  // below 1 sounds like a bigger throat
-  float pureness = 0.0f;      // 0 buzzing saw .. 1 pure sine (ghosts)
+  float pureness = 0.0f;      // 0 buzzing saw .. 1 pure sine (an eerie wail)
   float breath = 0.1f;        // share of noise in the source (whisper, rasp)
   float jitter = 0.01f;       // slow random pitch wobble, fraction of the pitch
   float vibratoHz = 0.0f;
@@ -28,7 +28,7 @@ struct CryShape {
   float roughHz = 30.0f;
   float subharmonic = 0.0f;  // level of a tone an octave below (a rattling throat)
   float drive = 1.0f;        // saturation, 1 is clean
-  int voices = 1;            // more than one: a detuned chorus (ghostly)
+  int voices = 1;            // more than one: a detuned chorus (eerie)
   float detune = 0.0f;       // fraction of the pitch between chorus voices
   std::uint32_t seed = 1;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The instruments the two music loops are played on. Each call adds one note (or one drum hit) to
+// Instruments that a song's tracks are played on. Each call adds one note (or one drum hit) to
 // a buffer at a frame; buffers that wrap carry ringing notes over the loop point.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// Written melodies for the music loops: a line of "pitch:beats" tokens such as
+// Written melodies for songs: a line of "pitch:beats" tokens such as
 // "C5:1.5 A4:.5 r:1 [F3 A3 C4]:4 G4:1@0.7" (r is a rest, brackets make a chord, @ sets velocity).
 
 #include <optional>

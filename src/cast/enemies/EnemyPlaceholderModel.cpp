@@ -10,12 +10,12 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationTrack.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/SoundNames.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "shell/sound/GameSounds.h"
+#include "shell/sound/SoundNames.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ EnemyModel& EnemyPlaceholderModel::create(engine::GameObject& enemy, std::string
   EnemyModel& model = root.addComponent<EnemyModel>();
   model.animator.reset(&animator);
   configureAnimations(model);
-  namespace s = engine::sounds;
+  namespace s = sounds;
   model.panicSound = sound(s::kMonsterPanic, 0);
   model.hitBackSound = sound(s::kMonsterAttack, 0.2f);
   model.attackSound = sound(s::kMonsterAttack, 0.1f);

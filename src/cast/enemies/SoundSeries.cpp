@@ -1,7 +1,7 @@
 #include "cast/enemies/SoundSeries.h"
 
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenSequence.h"
-#include "engine/tween/Tweens.h"
 
 void SoundSeries::apply(SoundCall call, engine::AudioSource& source) {
   switch (call) {
@@ -20,7 +20,7 @@ void SoundSeries::apply(SoundCall call, engine::AudioSource& source) {
 
 void SoundSeries::play(const std::vector<SoundStep>& steps) {
   if (steps.empty()) return;
-  engine::TweenSequence series = engine::tweenSequence();
+  engine::TweenSequence series = engine::tweens().sequence();
   for (const SoundStep& step : steps) {
     series.appendInterval(step.wait);
     series.appendCallback([call = step.call, source = step.source] {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/Dialog.h"
 #include "shell/popups/DialogTemplates.h"
@@ -54,7 +55,8 @@ Toast& makeToast(engine::Transform& parent, std::string name, engine::Vec2 posit
   float textWidth = size.x - 80;
   if (withCoin) {
     const float coin = size.y * 0.8f;
-    engine::WidgetKit::icon(go.transform(), "icon", engine::Icon::Coin, {{0, 0.5f}, {30, 0}, {coin, coin}});
+    engine::WidgetKit::icon(go.transform(), "icon", iconSprite(Icon::Coin),
+                            {{0, 0.5f}, {30, 0}, {coin, coin}});
     textX = coin * 0.5f;
     textWidth -= coin;
   }

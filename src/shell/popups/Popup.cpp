@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -35,7 +35,7 @@ void Popup::Open() {
     stopSequence(closing_);
     if (engine::GameObject* bg = dimBackground.get())
       if (auto* image = bg->getComponent<engine::UiImage>()) {
-        engine::killTweensOf(image);
+        engine::tweens().killTweensOf(image);
         engine::doFadeFactor(*image, backgroundColor.a, BACKGROUND_FADE_IN).setEase(engine::Ease::Linear);
       }
   }
@@ -90,7 +90,7 @@ void Popup::Close() {
     if (!hasPrivateBackground)
       if (engine::GameObject* bg = dimBackground.get())
         if (auto* image = bg->getComponent<engine::UiImage>()) {
-          engine::killTweensOf(image);
+          engine::tweens().killTweensOf(image);
           engine::doFadeFactor(*image, 0, BACKGROUND_FADE_OUT).setEase(engine::Ease::Linear);
         }
     delay = ANIMATED_CLOSE_DELAY;

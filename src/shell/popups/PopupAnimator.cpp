@@ -1,6 +1,6 @@
 #include "shell/popups/PopupAnimator.h"
 
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 
 namespace {
@@ -14,16 +14,22 @@ void PopupAnimator::play(std::string_view state) {
   if (!opening && state != CLOSE) return;
   state_ = std::string(state);
   if (engine::Transform* w = window.get()) {
-    engine::killTweensOf(w);
+    engine::tweens().killTweensOf(w);
     if (opening) {
       w->setLocalScale({kOpenScale, kOpenScale, 1});
-      engine::doScale(*w, 1.0f, OPEN_DURATION).setEase(engine::Ease::OutBack).setLink(w->gameObject());
+      engine::tweens()
+          .doScale(*w, 1.0f, OPEN_DURATION)
+          .setEase(engine::Ease::OutBack)
+          .setLink(w->gameObject());
     } else {
-      engine::doScale(*w, kCloseScale, CLOSE_DURATION).setEase(engine::Ease::InQuad).setLink(w->gameObject());
+      engine::tweens()
+          .doScale(*w, kCloseScale, CLOSE_DURATION)
+          .setEase(engine::Ease::InQuad)
+          .setLink(w->gameObject());
     }
   }
   if (engine::CanvasGroup* g = group.get()) {
-    engine::killTweensOf(g);
+    engine::tweens().killTweensOf(g);
     if (opening) {
       g->alpha = 0;
       engine::doFade(*g, 1.0f, kFadeInDuration).setEase(engine::Ease::Linear);

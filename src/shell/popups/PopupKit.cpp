@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/PopupAnimator.h"
 
 namespace {
@@ -35,15 +36,15 @@ PopupFrame PopupKit::frame(std::string name, const std::string& title, engine::V
 }
 
 engine::Button& PopupKit::button(engine::Transform& parent, std::string name, engine::ButtonColor color,
-                                 std::string caption, engine::Vec2 position, float width, engine::Icon icon) {
+                                 std::string caption, engine::Vec2 position, float width, Icon icon) {
   return engine::WidgetKit::button(parent, std::move(name), color, std::move(caption),
-                                   {kMiddle, position, {width, BUTTON_HEIGHT}}, icon);
+                                   {kMiddle, position, {width, BUTTON_HEIGHT}}, iconSprite(icon));
 }
 
 engine::Button& PopupKit::closeButton(engine::Panel& window) {
   return engine::WidgetKit::button(window.transform(), "buttonClose", engine::ButtonColor::Red, "",
                                    {{1, 1}, {CLOSE_SIDE * 0.3f, CLOSE_SIDE * 0.3f}, {CLOSE_SIDE, CLOSE_SIDE}},
-                                   engine::Icon::Close, true);
+                                   iconSprite(Icon::Close), true);
 }
 
 engine::Label& PopupKit::text(engine::Transform& parent, std::string name, std::string content,

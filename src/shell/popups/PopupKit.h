@@ -14,7 +14,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
-#include "engine/ui/art/Icon.h"
+#include "shell/art/Icon.h"
 
 /// A popup template under construction.
 struct PopupFrame {
@@ -43,7 +43,7 @@ class PopupKit {
   /// A main button of `width` centred at `position` from the window's centre.
   static engine::Button& button(engine::Transform& parent, std::string name, engine::ButtonColor color,
                                 std::string caption, engine::Vec2 position, float width,
-                                engine::Icon icon = engine::Icon::Count);
+                                Icon icon = Icon::Count);
   /// The round red close button at the window's top-right corner.
   static engine::Button& closeButton(engine::Panel& window);
   /// Dark body text centred at `position` in a box of `size`.

@@ -4,14 +4,16 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SoundNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "shell/sound/SoundCatalogue.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/sound/SoundNames.h"
 
 engine::SoundLibrary& GameSounds::library() {
   // Made at the mixer's rate so that no clip needs resampling.
-  static engine::SoundLibrary lib(engine::Mixer::current() ? engine::Mixer::current()->sampleRate() : 48000);
+  static engine::SoundLibrary lib(SoundCatalogue::entries(),
+                                  engine::Mixer::current() ? engine::Mixer::current()->sampleRate() : 48000);
   return lib;
 }
 
@@ -20,7 +22,7 @@ void GameSounds::startRendering() { library().startBackgroundRender(); }
 engine::ClipRef GameSounds::clip(std::string_view name) { return library().get(name); }
 
 void GameSounds::configure(SoundManager& service) {
-  namespace s = engine::sounds;
+  namespace s = sounds;
   service.buttonClick = clip(s::kButtonClick);
   service.levelLose = clip(s::kLevelLose);
   service.levelWin = clip(s::kLevelWin);

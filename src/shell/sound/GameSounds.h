@@ -24,7 +24,7 @@ class GameSounds {
   static engine::SoundLibrary& library();
   /// Starts rendering every sound in the background, so that the first plays do not wait.
   static void startRendering();
-  /// The library clip called `name` (see engine/audio/SoundNames.h); nullptr for an unknown name.
+  /// The library clip called `name` (see SoundNames.h); nullptr for an unknown name.
   static engine::ClipRef clip(std::string_view name);
   /// Sets every named clip of `service` from the library.
   static void configure(SoundManager& service);

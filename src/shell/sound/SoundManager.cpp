@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Persistent.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "shell/sound/GameSetting.h"
 
 namespace {
@@ -98,18 +98,18 @@ void SoundManager::killMusicFade() {
   // others started on the music voice go too, so only one ever drives it.
   musicFade_.kill(false);
   musicFade_ = engine::Tween();
-  if (engine::AudioSource* music = musicSource.get()) engine::killTweensOf(music, false);
+  if (engine::AudioSource* music = musicSource.get()) engine::tweens().killTweensOf(music, false);
 }
 
 void SoundManager::fadeMusicTo(float volume, float duration, std::function<void()> onComplete) {
   if (!musicSource) return;
   // The getter and setter check the voice at every step: it may be destroyed before the service.
   engine::Handle<engine::AudioSource> voice = musicSource;
-  musicFade_ = engine::tweenFloat([voice] { return voice ? voice->volume() : 0.0f; },
-                                  [voice](float v) {
-                                    if (voice) voice->setVolume(v);
-                                  },
-                                  volume, duration, voice.get());
+  musicFade_ = engine::tweens().tweenFloat([voice] { return voice ? voice->volume() : 0.0f; },
+                                           [voice](float v) {
+                                             if (voice) voice->setVolume(v);
+                                           },
+                                           volume, duration, voice.get());
   musicFade_.setEase(engine::Ease::Linear).setLink(gameObject());
   if (onComplete) musicFade_.onComplete(std::move(onComplete));
 }

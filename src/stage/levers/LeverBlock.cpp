@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "stage/board/Constant.h"
 
 void LeverBlock::remapReferences(const engine::ReferenceMap& map) {
@@ -13,7 +13,10 @@ void LeverBlock::remapReferences(const engine::ReferenceMap& map) {
 
 void LeverBlock::openPlane() {
   engine::Handle<engine::Collider> collider = blockCollider;
-  engine::doMoveY(transform(), SUNK_Y, SINK_DURATION).setEase(engine::Ease::Linear).onComplete([collider] {
-    if (collider) collider->gameObject().setTag(std::string(Constant::UNTAGGED));
-  });
+  engine::tweens()
+      .doMoveY(transform(), SUNK_Y, SINK_DURATION)
+      .setEase(engine::Ease::Linear)
+      .onComplete([collider] {
+        if (collider) collider->gameObject().setTag(std::string(Constant::UNTAGGED));
+      });
 }

@@ -84,6 +84,13 @@ std::string knightWith(const std::string& from, const std::string& to) {
   return text;
 }
 
+// The knight with the value at a JSON pointer replaced.
+std::string knightAt(const char* pointer, const nlohmann::json& value) {
+  nlohmann::json doc = nlohmann::json::parse(kKnight);
+  doc[nlohmann::json::json_pointer(pointer)] = value;
+  return doc.dump(2);
+}
+
 struct ClipResolverScope {
   ClipResolverScope() { ModelFile::setClipResolver(testClip); }
   ~ClipResolverScope() { ModelFile::setClipResolver(nullptr); }
@@ -204,6 +211,70 @@ TEST(AnimModelFile, ProblemsAreReportedWithTheFileThePlaceAndWhatIsWrong) {
     for (const std::string& m : c.mentions)
       EXPECT_NE(error.find(m), std::string::npos) << error << "\n  should mention: " << m;
   }
+}
+
+TEST(AnimModelFile, OutOfRangeNumbersAndWrongKindsAreFileErrorsNotCrashes) {
+  ClipResolverScope clips;
+  struct Case {
+    std::string text;
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      // Numbers no double holds.
+      {"[1e400]", {"line 1", "1e400"}},
+      {knightWith("\"version\": 1", "\"version\": 1e400"), {"line 3", "1e400"}},
+      {knightWith("\"speed\": 1.5", "\"speed\": -1e400"), {"-1e400"}},
+      {knightWith("{ \"time\": 0.5, \"value\"", "{ \"time\": 1e999, \"value\""), {"1e999"}},
+      // Whole numbers past an int, which would otherwise wrap round to a valid value.
+      {knightWith("\"version\": 1", "\"version\": 4294967297"), {"'version'"}},
+      {knightWith("\"layer\": 3", "\"layer\": 18446744073709551619"), {"Knight/Body/ArmR", "'layer'"}},
+      // A value of the wrong kind where an object, a list, a string or a number belongs.
+      {"[]", {"expected an object"}},
+      {knightAt("/controllers", 7), {"'controllers'"}},
+      {knightAt("/controllers/knight", nlohmann::json::array()), {"controllers/knight"}},
+      {knightAt("/controllers/knight/clips", nlohmann::json::array()), {"controllers/knight", "'clips'"}},
+      {knightAt("/controllers/knight/defaultState", false), {"controllers/knight", "'defaultState'"}},
+      {knightAt("/controllers/knight/clips/idle/loop", 1), {"clips/idle", "'loop'"}},
+      {knightAt("/controllers/knight/clips/idle/tracks", nlohmann::json::object()),
+       {"clips/idle", "'tracks'"}},
+      {knightAt("/controllers/knight/clips/idle/tracks/0/keys", 0), {"tracks[0]", "'keys'"}},
+      {knightAt("/controllers/knight/clips/idle/tracks/0/keys/0/time", "0"), {"keys[0]", "'time'"}},
+      {knightAt("/controllers/knight/clips/idle/tracks/0/keys/1/value", "up"), {"keys[1]", "'value'"}},
+      {knightAt("/controllers/knight/clips/swing/tracks/0/keys/1/ease", 3), {"keys[1]", "'ease'"}},
+      {knightAt("/controllers/knight/clips/swing/events", 1), {"clips/swing", "'events'"}},
+      {knightAt("/controllers/knight/clips/swing/events/0/name", 1), {"events[0]", "'name'"}},
+      {knightAt("/controllers/knight/states", 5), {"controllers/knight", "'states'"}},
+      {knightAt("/controllers/knight/states/0", "Idle"), {"states[0]"}},
+      {knightAt("/controllers/knight/states/1/blend", {0.1}), {"states[1]", "'blend'"}},
+      {knightAt("/root", nlohmann::json::array()), {"'root'"}},
+      {knightAt("/root/name", 5), {"'name'"}},
+      {knightAt("/root/tag", {"Player"}), {"Knight", "'tag'"}},
+      {knightAt("/root/components", nlohmann::json::object()), {"Knight", "'components'"}},
+      {knightAt("/root/components/0", "Animator"), {"Knight", "component 0"}},
+      {knightAt("/root/components/0/type", 12), {"Knight", "component 0"}},
+      {knightAt("/root/components/0/controller", 7), {"Knight: Animator", "'controller'"}},
+      {knightAt("/root/components/1/volume", "loud"), {"Knight: AudioSource", "'volume'"}},
+      {knightAt("/root/components/1/clip", nullptr), {"Knight: AudioSource", "'clip'"}},
+      {knightAt("/root/children/0", 7), {"Knight", "expected an object"}},
+      {knightAt("/root/children/0/position/1", "1"), {"Knight/Body", "'position'"}},
+  };
+  for (const Case& c : cases) {
+    const std::string error = errorOf(c.text);
+    ASSERT_FALSE(error.empty()) << c.text;
+    EXPECT_EQ(error.rfind("Heroes/knight.model: ", 0), 0u) << error;
+    for (const std::string& m : c.mentions)
+      EXPECT_NE(error.find(m), std::string::npos) << error << "\n  should mention: " << m;
+  }
+  // A game's reader that takes a setting at face value fails the file, not the game.
+  ModelFile::registerComponent("Careless", [](GameObject&, const nlohmann::json& settings, ModelReadContext&,
+                                              std::string&) { return settings.at("count").get<int>() > 0; });
+  for (const char* settings : {R"("count": "many")", R"("counts": 2)"}) {
+    const std::string error =
+        errorOf(knightWith("{ \"type\": \"AudioSource\", \"clip\": \"sword_swing\", \"volume\": 0.8 }",
+                           std::string("{ \"type\": \"Careless\", ") + settings + " }"));
+    EXPECT_EQ(error.rfind("Heroes/knight.model: Knight: Careless: ", 0), 0u) << error;
+  }
+  ModelFile::unregisterComponent("Careless");
 }
 
 TEST(AnimModelFile, GameComponentTypesAreReadByTheirRegisteredReaders) {

@@ -7,7 +7,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundLibrary.h"
-#include "engine/audio/SoundNames.h"
 #include "engine/audio/synth/Envelope.h"
 #include "engine/audio/synth/ModalBank.h"
 #include "engine/audio/synth/Oscillator.h"
@@ -16,6 +15,8 @@
 #include "engine/audio/synth/Song.h"
 #include "engine/audio/synth/SoundBuffer.h"
 #include "engine/audio/synth/SvFilter.h"
+#include "shell/sound/SoundCatalogue.h"
+#include "shell/sound/SoundNames.h"
 
 using namespace engine;
 
@@ -58,13 +59,13 @@ float largestJump(const AudioClip& c, std::int64_t from, std::int64_t to) {
 }
 
 SoundLibrary& library() {
-  static SoundLibrary lib(kRate);
+  static SoundLibrary lib(SoundCatalogue::entries(), kRate);
   return lib;
 }
 
 std::vector<std::string> effectNames() {
   std::vector<std::string> names;
-  for (const auto& e : SoundLibrary::catalogue())
+  for (const auto& e : library().catalogue())
     if (!e.music) names.emplace_back(e.name);
   return names;
 }
@@ -167,7 +168,7 @@ TEST(AudioSynth, RotatingEveryNoteOfALoopRotatesTheRenderedLoop) {
 }
 
 TEST(AudioSynth, RenderingIsDeterministic) {
-  SoundLibrary a(kRate), b(kRate);
+  SoundLibrary a(SoundCatalogue::entries(), kRate), b(SoundCatalogue::entries(), kRate);
   for (std::string_view name : {sounds::kWaterSplash, sounds::kSkeletonCollapse}) {
     ClipRef x = a.get(name), y = b.get(name);
     ASSERT_EQ(x->frames(), y->frames());
@@ -177,21 +178,43 @@ TEST(AudioSynth, RenderingIsDeterministic) {
 
 TEST(AudioSynth, LibraryKnowsEverySoundOnceAndNothingElse) {
   std::vector<std::string_view> names;
-  for (const auto& e : SoundLibrary::catalogue()) names.push_back(e.name);
+  for (const auto& e : library().catalogue()) names.push_back(e.name);
   std::vector<std::string_view> sorted = names;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
-  EXPECT_TRUE(SoundLibrary::has(sounds::kCoinFlight));
-  EXPECT_FALSE(SoundLibrary::has("trombone_of_doom"));
+  EXPECT_TRUE(library().has(sounds::kCoinFlight));
+  EXPECT_FALSE(library().has("trombone_of_doom"));
   EXPECT_EQ(library().get("trombone_of_doom"), nullptr);
   // Every kind of monster has its cries.
   for (std::string_view kind : {"ghost", "mummy", "orc", "skeleton", "werewolf"})
     for (std::string_view cry : {"_attack", "_panic", "_death"})
-      EXPECT_TRUE(SoundLibrary::has(std::string(kind) + std::string(cry))) << kind << cry;
+      EXPECT_TRUE(library().has(std::string(kind) + std::string(cry))) << kind << cry;
+}
+
+TEST(AudioSynth, LibraryRendersEachRecipeItIsGivenOnceUnderItsName) {
+  int renders = 0;
+  SoundLibrary::Recipe beep = [&renders](int rate, const std::string& name) {
+    ++renders;
+    return AudioClip::fromFloats(name, rate, 1, std::vector<float>(480, 0.5f));
+  };
+  SoundLibrary lib({{"beep", false, beep}, {"hum", true, beep}}, kRate);
+  ASSERT_EQ(lib.catalogue().size(), 2u);
+  EXPECT_TRUE(lib.has("hum"));
+  EXPECT_FALSE(lib.has(sounds::kButtonClick));
+  EXPECT_EQ(lib.get(sounds::kButtonClick), nullptr);
+  ClipRef clip = lib.get("beep");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name(), "beep");
+  EXPECT_EQ(clip->sampleRate(), kRate);
+  EXPECT_EQ(lib.get("beep"), clip);
+  EXPECT_EQ(renders, 1);
+  lib.renderAll();
+  EXPECT_EQ(renders, 2);
+  EXPECT_TRUE(lib.isReady("hum"));
 }
 
 TEST(AudioSynth, BackgroundRenderDeliversTheSameClipsAsAskingDirectly) {
-  SoundLibrary lib(kRate);
+  SoundLibrary lib(SoundCatalogue::entries(), kRate);
   lib.startBackgroundRender();
   lib.startBackgroundRender();  // a second start is ignored
   ClipRef click = lib.get(sounds::kButtonClick);
@@ -202,7 +225,7 @@ TEST(AudioSynth, BackgroundRenderDeliversTheSameClipsAsAskingDirectly) {
 }
 
 TEST(AudioSynth, ReleasedClipIsMadeAgainWhenNextAskedFor) {
-  SoundLibrary lib(kRate);
+  SoundLibrary lib(SoundCatalogue::entries(), kRate);
   ClipRef first = lib.get(sounds::kStarChime);
   lib.release(sounds::kStarChime);
   EXPECT_FALSE(lib.isReady(sounds::kStarChime));
@@ -216,7 +239,7 @@ TEST(AudioSynth, ReleasedClipIsMadeAgainWhenNextAskedFor) {
 }
 
 TEST(AudioSynth, LibraryDestroyedDuringABackgroundRenderStopsCleanly) {
-  auto lib = std::make_unique<SoundLibrary>(kRate);
+  auto lib = std::make_unique<SoundLibrary>(SoundCatalogue::entries(), kRate);
   lib->startBackgroundRender();
   lib.reset();  // joins the worker after the clip it is working on
   SUCCEED();

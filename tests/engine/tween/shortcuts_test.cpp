@@ -1,11 +1,11 @@
-// The free functions that build tweens on the current world.
+// Building tweens through the current world's manager, as game code does.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace engine;
 
@@ -13,12 +13,12 @@ TEST(TweenShortcuts, BuildOnTheCurrentWorldAndChainLikeGameCodeDoes) {
   World world;
   Transform& t = world.createObject("camera container").transform();
   bool arrived = false;
-  engine::doMoveX(t, 100, 0.5f).setDelay(0.5f).onComplete([&] {
+  engine::tweens().doMoveX(t, 100, 0.5f).setDelay(0.5f).onComplete([&] {
     t.setPosition({-100, 0, 0});
-    engine::doMoveX(t, 0, 0.5f).onComplete([&] { arrived = true; });
+    engine::tweens().doMoveX(t, 0, 0.5f).onComplete([&] { arrived = true; });
   });
   EXPECT_EQ(world.tweens().activeTweenCount(), 1);
-  EXPECT_TRUE(engine::isTweening(&t));
+  EXPECT_TRUE(engine::tweens().isTweening(&t));
   world.stepFrames(60);
   EXPECT_EQ(t.position().x, -100.0f);
   world.stepFrames(31);
@@ -30,14 +30,16 @@ TEST(TweenShortcuts, DelayedCallsSequencesAndKillsUseTheCurrentWorld) {
   World world;
   Transform& t = world.createObject("chest").transform();
   int calls = 0;
-  engine::delayedCall(0.25f, [&] { ++calls; });
-  engine::tweenSequence().append(engine::doScale(t, 1.1f, 0.15f)).appendCallback([&] { ++calls; });
-  engine::doMoveY(t, 3, 1.0f);
-  EXPECT_EQ(engine::killTweensOf(&t), 1) << "the nested scale belongs to its sequence";
+  engine::tweens().delayedCall(0.25f, [&] { ++calls; });
+  engine::tweens().sequence().append(engine::tweens().doScale(t, 1.1f, 0.15f)).appendCallback([&] {
+    ++calls;
+  });
+  engine::tweens().doMoveY(t, 3, 1.0f);
+  EXPECT_EQ(engine::tweens().killTweensOf(&t), 1) << "the nested scale belongs to its sequence";
   world.stepFrames(15);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(t.localScale().x, 1.1f);
   EXPECT_EQ(t.position().y, 0.0f);
-  EXPECT_EQ(engine::completeTweensOf(&t), 0);
+  EXPECT_EQ(engine::tweens().completeTweensOf(&t), 0);
   EXPECT_EQ(&engine::tweens(), &world.tweens());
 }

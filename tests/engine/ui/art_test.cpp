@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/ui/art/IconAtlas.h"
-#include "engine/ui/art/IconPainter.h"
 #include "engine/ui/art/Sdf.h"
 #include "engine/ui/art/VectorCanvas.h"
+#include "shell/art/IconAtlas.h"
+#include "shell/art/IconPainter.h"
 
 using namespace engine;
 

@@ -11,21 +11,24 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/demo/DemoPager.h"
-#include "engine/ui/demo/DemoPopup.h"
-#include "engine/ui/demo/DemoWallet.h"
-#include "engine/ui/demo/UiDemoScene.h"
+#include "engine/ui/art/SpriteAtlas.h"
+#include "examples/ui/DemoPager.h"
+#include "examples/ui/DemoPopup.h"
+#include "examples/ui/DemoWallet.h"
+#include "examples/ui/UiDemoScene.h"
 
 using namespace engine;
+using namespace examples;
 
 namespace {
 
 // The interface demo, played headless through the same pointer input a window gives.
 struct Demo {
   World world;
-  Demo() {
-    registerUiDemoScene(world.scenes());
+  explicit Demo(const SpriteAtlas* icons = nullptr) {
+    registerUiDemoScene(world.scenes(), icons);
     world.scenes().loadScene("ui-demo");
     world.stepFrames(2);
   }
@@ -74,6 +77,33 @@ TEST(UiDemo, ScreenHoldsEveryKindOfWidget) {
     if (c->gameObject().name() == "Global Canvas") continue;  // nothing shows there until a toast or popup
     EXPECT_FALSE(c->drawList().commands().empty());
   }
+}
+
+TEST(UiDemo, IconsComeByNameFromTheAtlasTheProgramGives) {
+  // Three plain squares stand in for the program's icons.
+  SpriteAtlas icons({"sword", "bow", "coin"}, {8, 1, 4}, [](int i, int pixels) {
+    Image im;
+    im.width = im.height = pixels;
+    im.pixels.assign(static_cast<size_t>(pixels) * pixels * 4, static_cast<std::uint8_t>(60 * (i + 1)));
+    return im;
+  });
+  icons.registerTexture();
+  Demo d(&icons);
+  Transform* place = d.world.find("weapon")->transform().find("icon");
+  ASSERT_NE(place, nullptr);
+  const UiImage* icon = place->gameObject().getComponent<UiImage>();
+  EXPECT_EQ(icon->sprite, icons.find("sword").ref);
+  d.tap(d.centreOf("weapon"));
+  EXPECT_EQ(icon->sprite, icons.find("bow").ref);
+  EXPECT_NE(icons.find("bow").ref, icons.find("sword").ref);
+  // An icon the atlas lacks leaves its button bare.
+  EXPECT_EQ(d.world.find("plus")->transform().find("icon"), nullptr);
+
+  // Without icons the buttons carry none, and the weapon button still answers.
+  Demo bare;
+  EXPECT_EQ(bare.world.find("weapon")->transform().find("icon"), nullptr);
+  bare.tap(bare.centreOf("weapon"));
+  EXPECT_TRUE(bare.world.find("weapon")->activeInHierarchy());
 }
 
 TEST(UiDemo, PausePopupOpensAndItsBackdropClosesIt) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/audio/SoundLibrary.h"
-#include "engine/audio/SoundNames.h"
 #include "engine/ui/Button.h"
 #include "shell/events/EventManager.h"
 #include "shell/events/UpdateAudioVolumeEvent.h"
 #include "shell/sound/ActionSound.h"
 #include "shell/sound/ButtonSoundAgent.h"
 #include "shell/sound/GameSounds.h"
+#include "shell/sound/SoundNames.h"
 #include "shell/sound/SoundVolumeDispatcher.h"
 #include "support/SoundWorld.h"
 
@@ -147,7 +147,7 @@ TEST_F(SoundHelpersTest, AButtonWithAnAgentClicksWhileTheAgentIsEnabled) {
 
 TEST_F(SoundHelpersTest, TheServiceCarriesEveryNamedClipOfTheSynthesiser) {
   SoundManager& service = GameSounds::createService(world);
-  namespace s = engine::sounds;
+  namespace s = sounds;
   const std::vector<std::pair<engine::ClipRef, std::string_view>> expected = {
       {service.buttonClick, s::kButtonClick},
       {service.levelLose, s::kLevelLose},

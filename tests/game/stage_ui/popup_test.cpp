@@ -8,7 +8,7 @@
 
 #include "StageUiSupport.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiImage.h"
@@ -121,7 +121,7 @@ TEST_F(PopupTest, WithoutAnAnimatorClosingEndsOneFrameLaterAndTheObjectIsKept) {
   EXPECT_EQ(heard, std::vector<PopupAction>{PopupAction::PreClose});
   EXPECT_TRUE(probe->gameObject().activeSelf());
   engine::Handle<engine::UiImage> backdrop(probe->dimBackground->getComponent<engine::UiImage>());
-  EXPECT_FALSE(engine::isTweening(backdrop.get())) << "no fade-out without an animator";
+  EXPECT_FALSE(engine::tweens().isTweening(backdrop.get())) << "no fade-out without an animator";
   world.stepFrames(1);
   EXPECT_FALSE(probe->gameObject().activeSelf());
   EXPECT_EQ(heard, (std::vector<PopupAction>{PopupAction::PreClose, PopupAction::Closed}));

@@ -1,0 +1,58 @@
+#pragma once
+// Square pictures drawn once into one image and registered with the renderer as one texture, so
+// that a screen full of them is one batch. Each picture has a name, for code that only knows names.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A picture in a texture and its size in pixels; no texture means no picture.
+struct Sprite {
+  SpriteRef ref;    // the texture region
+  Vec2 size{0, 0};  // its size in pixels
+};
+
+class SpriteAtlas {
+ public:
+  /// Draws picture `index` as a square `pixels` wide.
+  using Painter = std::function<Image(int index, int pixels)>;
+  /// How the pictures are laid out.
+  struct Layout {
+    int pixels = 256;  // per picture side
+    int padding = 4;   // room around each picture, so that filtering never bleeds a neighbour in
+    int columns = 8;
+  };
+
+  /// An atlas without pictures.
+  SpriteAtlas() = default;
+  /// Draws one picture per name with `paint`, in rows of `layout.columns`, without registering them.
+  SpriteAtlas(std::vector<std::string> names, const Layout& layout, const Painter& paint);
+
+  /// Registers the image as a texture (once; later calls change nothing).
+  void registerTexture();
+
+  /// Number of pictures.
+  int count() const { return static_cast<int>(names_.size()); }
+  /// Where picture `index` is (no picture for an index out of range).
+  Sprite sprite(int index) const;
+  /// Where the picture called `name` is (no picture for an unknown name).
+  Sprite find(std::string_view name) const;
+  /// The whole image.
+  const Image& image() const { return image_; }
+  /// The texture id once registered (0 before).
+  TextureId texture() const { return texture_; }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<Rect> cells_;  // in pixels, y down from the top left
+  Image image_;
+  TextureId texture_ = 0;
+};
+
+}  // namespace engine
