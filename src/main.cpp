@@ -23,7 +23,7 @@
 #include "shell/sound/GameSetting.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 
 int main(int argc, char** argv) {
   engine::AppConfig app;

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "board/BoardParser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "stage/board/BoardBuilder.h"
 #include "stage/board/BoardLoader.h"
-#include "stage/board/BoardParser.h"
 #include "support/TestPaths.h"
 
 namespace {

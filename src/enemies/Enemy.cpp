@@ -3,17 +3,17 @@
 #include <optional>
 #include <utility>
 
+#include "board/Constant.h"
 #include "cast/enemies/EnemyModel.h"
-#include "enemies/EffectSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenManager.h"
 #include "shell/sound/SoundManager.h"
+#include "stage/EffectSpawner.h"
 #include "stage/GameManager.h"
 #include "stage/StageMap.h"
-#include "stage/board/Constant.h"
 
 namespace {
 

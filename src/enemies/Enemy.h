@@ -11,12 +11,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "stage/MovingMarkerData.h"
-#include "stage/StaredObject.h"
+#include "stage/StageFoe.h"
 
 class EnemyModel;
 
 /// An ordinary enemy, standing on a cell centre and facing along a world axis.
-class Enemy : public StaredObject {
+class Enemy : public StageFoe {
   ENGINE_COMPONENT(Enemy)
  public:
   /// Charge speed in world units per second (12 cells per second).
@@ -34,31 +34,27 @@ class Enemy : public StaredObject {
   /// Seconds the turn toward the hero takes.
   static constexpr float TURN_DURATION = 0.1f;
 
-  /// The enemy's stars.
-  std::int32_t level = 0;
   /// The model that plays the enemy's animations and sounds.
   engine::Handle<EnemyModel> enemyModel;
-  /// True from creation; false once the enemy has died or fallen.
-  bool isAlive = true;
 
   /// Dies: leaves the live-enemy count now and is removed with a death effect once the model's
   /// death animation is over.
-  void die();
+  void die() override;
   /// Marks the enemy dead, counts it out and hides its stars; an enemy is counted out only once.
   void onDied();
   /// Falls into the water: counted out, a splash and the fall effect, and its object deactivated.
-  void fallDown();
+  void fallDown() override;
   /// Strikes back after a sword blow; `onHitBack(true)` when the blow lands.
-  void hitBack(std::function<void(bool)> onHitBack);
+  void hitBack(std::function<void(bool)> onHitBack) override;
   /// Turns to face the hero in 0.1 s; `onComplete` when turned.
-  virtual void lookAtHero(engine::Transform& hero, std::function<void()> onComplete);
+  void lookAtHero(engine::Transform& hero, std::function<void()> onComplete) override;
   /// Panics; `onComplete` when the panic is over.
-  void panic(std::function<void()> onComplete);
+  void panic(std::function<void()> onComplete) override;
   /// Turns to the hero and charges along its facing. It strikes the hero (`onHitBackHero(true)`),
   /// stops short at a wall or at the end of its range (`onHitBackHero(false)`), or runs off the board
   /// and counts as killed (`onDiedCallback()`).
   void moveTowardHeroToHitBack(engine::Transform& hero, std::function<void()> onDiedCallback,
-                               std::function<void(bool)> onHitBackHero);
+                               std::function<void(bool)> onHitBackHero) override;
   /// Plans the charge from where the enemy stands along its facing.
   virtual MovingMarkerData findTargetPointForMoving();
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "board/Constant.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "stage/StageMap.h"
-#include "stage/board/Constant.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 void HintController::awake() {
   instance = this;
+  StageHints::instance = this;
   listSteps.clear();
   for (HintStep* step : gameObject().getComponentsInChildren<HintStep>(true)) listSteps.emplace_back(step);
   for (const auto& step : listSteps) step->gameObject().setActive(false);
@@ -12,6 +13,7 @@ void HintController::awake() {
 
 void HintController::onDestroy() {
   if (instance == this) instance = nullptr;
+  if (StageHints::instance == this) StageHints::instance = nullptr;
 }
 
 HintStep* HintController::currentStep() const {

@@ -9,19 +9,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "hints/HintActionBefore.h"
+#include "stage/HintActionBefore.h"
+#include "stage/StageHints.h"
 
 class HintStep;
 
-/// The hint player of one stage board.
-class HintController : public engine::Component {
+/// The hint player of one stage board; the stage's StageHints while it is the latest.
+class HintController : public engine::Component, public StageHints {
   ENGINE_COMPONENT(HintController)
  public:
   HintController() = default;
   /// A copy starts idle at the first step, with its steps still to be found.
   HintController(const HintController& other) : engine::Component(other) {}
 
-  /// The controller of the stage board created last, or nullptr.
+  /// The controller of the stage board created last, or nullptr (set with StageHints::instance).
   static inline HintController* instance = nullptr;
 
   /// True while a hint is playing.
@@ -32,11 +33,13 @@ class HintController : public engine::Component {
   int currentStepIndex = 0;
 
   /// Starts playing at the current step; nothing when a hint is already playing.
-  void startHint();
+  void startHint() override;
   /// Moves on when a hint is playing and the current step is completed by this released swipe.
-  void checkStepBeforeCompleted(HintActionBefore::Type actionType, engine::Vec3 targetPoint);
+  void checkStepBeforeCompleted(HintActionBefore::Type actionType, engine::Vec3 targetPoint) override;
   /// Moves on when a hint is playing and the current step's after-conditions hold.
-  void checkStepAfterCompleted();
+  void checkStepAfterCompleted() override;
+  /// `isHintShowing`.
+  bool isShowing() const override { return isHintShowing; }
   /// The step being shown, or nullptr.
   HintStep* currentStep() const;
 

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hints/HintActionAfter.h"
-#include "hints/HintActionBefore.h"
+#include "stage/HintActionBefore.h"
 
 /// A hint step; a descendant of the board's HintController.
 class HintStep : public engine::Component {

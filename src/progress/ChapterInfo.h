@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "stage/board/WeaponType.h"
+#include "progress/WeaponType.h"
 
 /// A chapter: its display name, its number of stages and the weapons a run of it starts with.
 struct ChapterInfo {

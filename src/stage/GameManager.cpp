@@ -1,5 +1,5 @@
 #include "stage/GameManager.h"
-#include "stage/GameScene.h"
+#include "stage/StageSetup.h"
 
 #include <algorithm>
 #include <string>
@@ -14,7 +14,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "hints/HintController.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
 #include "progress/wallets/GoldHelper.h"
@@ -26,9 +25,10 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/util/TransformX.h"
 #include "stage/Hero.h"
+#include "stage/StageCoinFlight.h"
+#include "stage/StageHints.h"
+#include "stage/StageHud.h"
 #include "stage/StageMap.h"
-#include "stage_ui/IngameUI.h"
-#include "stage_ui/UIGoldDirector.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void GameManager::awake() {
   } else {
     chapterStageIndex_ = GameProgress::getIndexOfSelectedChapter();
   }
-  if (IngameUI* ui = IngameUI::instance) ui->init(chapterStageIndex_);
+  if (StageHud* ui = StageHud::instance) ui->init(chapterStageIndex_);
   chapterInfo_ = &GameProgress::getChapterInfo(chapterStageIndex_ / 100);
 
   listWeapons_ = testLevel ? weaponsToTest : chapterInfo_->startWeapons;
@@ -104,7 +104,7 @@ bool GameManager::setupStageMap() {
   numEnemies_ = 0;
   lastStageGameData_.save(heroStars_, currentWeapon_, listWeapons_);
 
-  IngameUI* ui = IngameUI::instance;
+  StageHud* ui = StageHud::instance;
   const StageMap* level = ResourceLoader::getPathLevelMap(chapterStageIndex_);
   if (!level) {
     // A missing or refused board file: show why instead of a broken board.
@@ -124,7 +124,7 @@ bool GameManager::setupStageMap() {
       cameraContainer ? cameraContainer->gameObject().getComponentInChildren<engine::Camera>() : nullptr;
   if (camera) {
     // The board arrives out of sight (the pan brings it in), so the framing can change at once.
-    GameScene::frameBoard(*camera, stageMap_->size);
+    StageSetup::frameBoard(*camera, stageMap_->size);
     engine::tweens().killTweensOf(camera);
     engine::tweens()
         .tweenColor([camera] { return camera->backgroundColor; },
@@ -153,12 +153,12 @@ engine::Sequence GameManager::countdownDuration(std::int32_t duration) {
   timeLeft_ = duration;
   while (true) {
     if (timeLeft_ <= 0) {
-      if (IngameUI* ui = IngameUI::instance) ui->setTimeLeft(0);
+      if (StageHud* ui = StageHud::instance) ui->setTimeLeft(0);
       countdown_ = engine::SequenceHandle{};
       onLevelFail(0.5f);
       co_return;
     }
-    if (IngameUI* ui = IngameUI::instance) ui->setTimeLeft(timeLeft_);
+    if (StageHud* ui = StageHud::instance) ui->setTimeLeft(timeLeft_);
     co_await oneSecond;
     --timeLeft_;
   }
@@ -220,11 +220,11 @@ void GameManager::onLevelComplete(float delayToNextAction) {
 engine::Vec3 GameManager::coinFlightStart() const {
   const engine::Vec3 heroPos = Hero::instance ? Hero::instance->transform().position() : engine::Vec3{};
   engine::Camera* main = engine::Camera::main();
-  IngameUI* ui = IngameUI::instance;
-  if (!main || !ui || !ui->cameraUI) return heroPos;
+  StageHud* ui = StageHud::instance;
+  if (!main || !ui || !ui->hudCamera()) return heroPos;
   const engine::Vec3 onScreen = main->worldToScreenPoint(heroPos);
-  const engine::Vec3 inUi = ui->cameraUI->screenToWorldPoint(onScreen);
-  return {inUi.x, inUi.y, ui->transform().position().z};
+  const engine::Vec3 inUi = ui->hudCamera()->screenToWorldPoint(onScreen);
+  return {inUi.x, inUi.y, ui->hudPosition().z};
 }
 
 engine::Sequence GameManager::completionSequence(float delay) {
@@ -235,8 +235,7 @@ engine::Sequence GameManager::completionSequence(float delay) {
   stageGoldReward_ = static_cast<std::int32_t>(factor * static_cast<float>(base));
   chapterGoldReward_ += stageGoldReward_;
   GoldHelper::update(stageGoldReward_);
-  if (UIGoldDirector* director = UIGoldDirector::instance())
-    director->showCollectingFx(worldPos, stageGoldReward_, nullptr);
+  if (StageCoinFlight::show) StageCoinFlight::show(worldPos, stageGoldReward_);
 
   co_await engine::waitSeconds(kToastDelay);
   if (CanvasGlobal* canvas = CanvasGlobal::instance) canvas->showGoldToast(stageGoldReward_);
@@ -256,7 +255,7 @@ void GameManager::fillChapterProgressBar(std::function<void()> onComplete) {
   engine::invokeAfter(
       kProgressBarDelay,
       [this, onComplete = std::move(onComplete)] {
-        if (IngameUI* ui = IngameUI::instance) {
+        if (StageHud* ui = StageHud::instance) {
           ui->fillProgressBar(chapterStageIndex_, onComplete);
         } else {
           // Without a heads-up display the chapter still goes on, when the bar would have called back.
@@ -334,19 +333,19 @@ void GameManager::restartChapter() {
 }
 
 void GameManager::resetStage() {
-  HintController* hint = HintController::instance;
-  const bool hintWasShowing = hint && hint->isHintShowing;
+  StageHints* hint = StageHints::instance;
+  const bool hintWasShowing = hint && hint->isShowing();
   restoreStageGameData();
   setupStageMap();
   if (hintWasShowing) {
-    if (HintController* fresh = HintController::instance; fresh && fresh != hint) fresh->startHint();
+    if (StageHints* fresh = StageHints::instance; fresh && fresh != hint) fresh->startHint();
   }
-  if (IngameUI* ui = IngameUI::instance) ui->updateWeaponIcon();
+  if (StageHud* ui = StageHud::instance) ui->updateWeaponIcon();
 }
 
 void GameManager::showHint() {
   resetStage();
-  if (HintController* hint = HintController::instance) hint->startHint();
+  if (StageHints* hint = StageHints::instance) hint->startHint();
 }
 
 // --- weapons, stars, enemies ---

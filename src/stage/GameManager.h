@@ -17,8 +17,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Transform.h"
+#include "progress/WeaponType.h"
 #include "stage/GameState.h"
-#include "stage/WeaponType.h"
 
 class StageMap;
 struct ChapterInfo;

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "board/Constant.h"
 #include "cast/heroes/HeroModel.h"
-#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -14,7 +14,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "hints/HintController.h"
 #include "progress/HeroHelper.h"
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
@@ -24,9 +23,10 @@
 #include "stage/GameInput.h"
 #include "stage/GameManager.h"
 #include "stage/MovingMarker.h"
+#include "stage/StageFoe.h"
+#include "stage/StageHints.h"
 #include "stage/StageMap.h"
-#include "stage/board/Constant.h"
-#include "stage_ui/WeaponIcon.h"
+#include "stage/WeaponIcon.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ void Hero::readInput() {
 }
 
 void Hero::checkHintBeforeAction(std::int32_t actionType) {
-  if (HintController* hint = HintController::instance)
+  if (StageHints* hint = StageHints::instance)
     hint->checkStepBeforeCompleted(static_cast<HintActionBefore::Type>(actionType), markerData.targetPoint);
 }
 
@@ -250,7 +250,7 @@ void Hero::buildPlanes() {
     auto hit = engine::raycast(at + engine::Vec3{0, kProbeHeight, 0}, engine::Vec3::down(), kProbeLength);
     if (hit) {
       engine::GameObject& cell = hit->collider->gameObject();
-      Enemy* enemy = cell.compareTag(Constant::TAG_ENEMY) ? cell.getComponent<Enemy>() : nullptr;
+      StageFoe* enemy = cell.compareTag(Constant::TAG_ENEMY) ? cell.getComponent<StageFoe>() : nullptr;
       if (enemy && enemy->isAlive) {
         raycastOnEnemy(*plane, cell);
         stop = true;
@@ -280,7 +280,7 @@ void Hero::buildPlanes() {
 
   if (weapon == WeaponType::Bow && firstHole) {
     engine::GameObject* target = markerData.targetObject.get();
-    Enemy* enemy = target ? target->getComponent<Enemy>() : nullptr;
+    StageFoe* enemy = target ? target->getComponent<StageFoe>() : nullptr;
     if (!enemy || !enemy->isAlive) {
       const int n = planeNumber(*firstHole);
       markAsFallDown(*firstHole);
@@ -297,7 +297,7 @@ void Hero::raycastOnEnemy(engine::Transform& plane, engine::GameObject& enemyObj
   if (WeaponIcon* icon = WeaponIcon::instance) icon->switchToWeapon(weapon);
   if (weapon == WeaponType::Sword)
     markerData.meleeAttackPoint = atHeroHeight(planePosition(planeNumber(plane) - 1));
-  const Enemy* enemy = enemyObject.getComponent<Enemy>();
+  const StageFoe* enemy = enemyObject.getComponent<StageFoe>();
   // At equal stars the hero wins.
   const bool loses = stars() < enemy->level;
   markerData.isDeadStep = loses;

@@ -10,16 +10,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "progress/WeaponType.h"
 #include "shell/events/EventListener.h"
 #include "stage/HeroState.h"
 #include "stage/MovingDirection.h"
 #include "stage/MovingMarkerData.h"
 #include "stage/StaredObject.h"
-#include "stage/WeaponType.h"
 
 class HeroModel;
 class MovingMarker;
-class Enemy;
+class StageFoe;
 
 /// The hero; one per board.
 class Hero : public StaredObject, public EventListener<std::int32_t> {
@@ -126,8 +126,8 @@ class Hero : public StaredObject, public EventListener<std::int32_t> {
   int planeNumber(const engine::Transform& plane) const;
   engine::Vec3 planePosition(int number) const;
 
-  void attackSword(Enemy& enemy);
-  void attackBow(Enemy& enemy);
+  void attackSword(StageFoe& enemy);
+  void attackBow(StageFoe& enemy);
   void onKillEnemySword();
   void onKillEnemyBow();
   void onEnemyHitBack(bool isHitBackSuccess);

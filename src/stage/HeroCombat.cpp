@@ -1,27 +1,27 @@
 // The hero's fights, the actions at the end of a move, and the stage outcome checks.
 #include <utility>
 
+#include "board/Constant.h"
 #include "cast/heroes/HeroModel.h"
-#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "hints/HintController.h"
 #include "shell/assets/PrefabHolder.h"
 #include "shell/events/GameEvent.h"
 #include "shell/sound/SoundManager.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
+#include "stage/StageFoe.h"
+#include "stage/StageHints.h"
 #include "stage/Weapon.h"
-#include "stage/board/Constant.h"
 #include "stage/levers/LeverSwitcher.h"
 
 namespace {
 
 void checkHintAfter() {
-  if (HintController* hint = HintController::instance) hint->checkStepAfterCompleted();
+  if (StageHints* hint = StageHints::instance) hint->checkStepAfterCompleted();
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ engine::Sequence Hero::moveToAttack() {
   heroState = HeroState::Moving;
   co_await engine::nextFrame();
   engine::GameObject* target = markerData.targetObject.get();
-  engine::Handle<Enemy> enemy(target ? target->getComponent<Enemy>() : nullptr);
+  engine::Handle<StageFoe> enemy(target ? target->getComponent<StageFoe>() : nullptr);
   if (!enemy) {
     // The enemy left the board between the release and the attack.
     heroState = HeroState::Idle;
@@ -49,11 +49,11 @@ engine::Sequence Hero::moveToAttack() {
   }
 }
 
-void Hero::attackSword(Enemy& enemy) {
+void Hero::attackSword(StageFoe& enemy) {
   enemy.lookAtHero(transform(), nullptr);
-  auto onHit = [self = self_, target = engine::Handle<Enemy>(&enemy)] {
+  auto onHit = [self = self_, target = engine::Handle<StageFoe>(&enemy)] {
     Hero* hero = self.get();
-    Enemy* foe = target.get();
+    StageFoe* foe = target.get();
     if (!hero || !foe) return;
     if (hero->stars() < foe->level) {
       foe->hitBack(hero->guarded(&Hero::onEnemyHitBack));
@@ -76,16 +76,16 @@ void Hero::onKillEnemySword() {
   checkForVictory();
 }
 
-void Hero::attackBow(Enemy& enemy) {
-  engine::Handle<Enemy> target(&enemy);
+void Hero::attackBow(StageFoe& enemy) {
+  engine::Handle<StageFoe> target(&enemy);
   auto onArrowHitEnemy = [self = self_, target] {
     Hero* hero = self.get();
-    Enemy* foe = target.get();
+    StageFoe* foe = target.get();
     if (!hero || !foe) return;
     if (hero->stars() < foe->level) {
       foe->panic([self, target] {
         Hero* h = self.get();
-        Enemy* e = target.get();
+        StageFoe* e = target.get();
         if (!h || !e) return;
         e->moveTowardHeroToHitBack(h->transform(), h->guarded(&Hero::onKillEnemyBow),
                                    h->guarded(&Hero::onEnemyHitBack));

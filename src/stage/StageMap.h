@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/BoardData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,7 @@ class StageMap : public engine::Component {
   ENGINE_COMPONENT(StageMap)
  public:
   /// The edge length of one board cell in world units; the planners step this far per cell.
-  static constexpr float CELL_SIZE = 5.0f;
+  static constexpr float CELL_SIZE = BoardData::CELL_SIZE;
 
   /// Parent of the board's ground blocks (layout only; no code reads it).
   engine::Handle<engine::Transform> groundBlockContainer;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "progress/WeaponType.h"
 #include "stage/StaredObject.h"
-#include "stage/WeaponType.h"
 
 /// A pickup that adds stars and gives a weapon.
 class Weapon : public StaredObject {

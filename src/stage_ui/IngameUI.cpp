@@ -42,6 +42,7 @@ IngameUI::IngameUI(const IngameUI& other)
 
 void IngameUI::awake() {
   instance = this;
+  StageHud::instance = this;
   StageUiKit::bind(buttonPause, *this, &IngameUI::onClickButtonPause);
   StageUiKit::bind(buttonHint, *this, &IngameUI::onClickButtonHint);
   StageUiKit::bind(buttonWeapon, *this, &IngameUI::onClickButtonWeapon);
@@ -59,6 +60,7 @@ void IngameUI::onDisable() { EventRegister::StopEventListener<std::int32_t>(*thi
 
 void IngameUI::onDestroy() {
   if (instance == this) instance = nullptr;
+  if (StageHud::instance == this) StageHud::instance = nullptr;
 }
 
 void IngameUI::remapReferences(const engine::ReferenceMap& map) {

@@ -20,14 +20,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shell/events/EventListener.h"
+#include "stage/StageHud.h"
 #include "stage_ui/ChapterProgressBar.h"
 
 namespace engine {
 class World;
 }
 
-/// The in-stage display; one per game scene.
-class IngameUI : public engine::Component, public EventListener<std::int32_t> {
+/// The in-stage display; one per game scene. It is the stage's StageHud while it lives.
+class IngameUI : public engine::Component, public EventListener<std::int32_t>, public StageHud {
   ENGINE_COMPONENT(IngameUI)
  public:
   IngameUI() = default;
@@ -39,7 +40,7 @@ class IngameUI : public engine::Component, public EventListener<std::int32_t> {
   /// Drawing order of the display's canvas (under the global canvas).
   static constexpr int SORTING_ORDER = 10;
 
-  /// The display of the game scene, or nullptr; set when it is created.
+  /// The display of the game scene, or nullptr; set when it is created (with StageHud::instance).
   static inline IngameUI* instance = nullptr;
 
   /// The interface camera: screen points through it land in the display's own space.
@@ -75,20 +76,24 @@ class IngameUI : public engine::Component, public EventListener<std::int32_t> {
 
   /// Prepares the display for a run that starts at `chapterStageIndex`: the chapter banner under
   /// the global canvas, then the progress bar.
-  void init(std::int32_t chapterStageIndex);
+  void init(std::int32_t chapterStageIndex) override;
   /// "Chapter c-s".
-  void setTextChapterStageIndex(std::int32_t chapterStageIndex);
+  void setTextChapterStageIndex(std::int32_t chapterStageIndex) override;
   /// The seconds left in plain decimal; the last ten seconds show in red.
-  void setTimeLeft(std::int32_t seconds);
+  void setTimeLeft(std::int32_t seconds) override;
   /// The stage's message.
-  void setMessage(const std::string& msg);
+  void setMessage(const std::string& msg) override;
   /// Shows the current weapon's icon and the number of weapons held.
-  void updateWeaponIcon();
+  void updateWeaponIcon() override;
   /// Shows the number of hints held.
   void updateHintIcon();
   /// Fills the progress bar to the stage of `chapterStageIndex`; `onComplete` runs as the fill
   /// begins, one second later (dropped if the display goes first).
-  void fillProgressBar(std::int32_t chapterStageIndex, std::function<void()> onComplete);
+  void fillProgressBar(std::int32_t chapterStageIndex, std::function<void()> onComplete) override;
+  /// `cameraUI`.
+  engine::Camera* hudCamera() const override { return cameraUI.get(); }
+  /// The display's own position.
+  engine::Vec3 hudPosition() const override { return transform().position(); }
   /// Refreshes the weapon icons on LEVEL_START and WEAPON_SWITCHED, and the hint badge on LEVEL_START.
   void OnEvent(std::int32_t event) override;
 

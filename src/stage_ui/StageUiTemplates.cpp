@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/assets/ResourceLoader.h"
+#include "shell/popups/CanvasGlobal.h"
 #include "stage_ui/CFxIcon.h"
 #include "stage_ui/ChapterIntro.h"
 #include "stage_ui/PopupBuyHint.h"
@@ -18,6 +19,11 @@
 #include "stage_ui/UIHintDirector.h"
 
 namespace {
+
+// The global canvas opens these popups by id; the ids must stay their class names.
+static_assert(PopupVictory::CLASS_NAME == CanvasGlobal::POPUP_VICTORY);
+static_assert(PopupFailure::CLASS_NAME == CanvasGlobal::POPUP_FAILURE);
+static_assert(PopupPause::CLASS_NAME == CanvasGlobal::POPUP_PAUSE);
 
 constexpr float kFlyingIconSide = 86;
 
@@ -42,8 +48,4 @@ std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
 
 void StageUiTemplates::registerWith(engine::Resources& resources) {
   for (auto& [path, builder] : templates()) resources.registerBuilder(path, builder);
-}
-
-void StageUiTemplates::registerDefaults() {
-  for (auto& [path, builder] : templates()) engine::Resources::registerDefaultBuilder(path, builder);
 }

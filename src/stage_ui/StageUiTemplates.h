@@ -11,8 +11,6 @@ class StageUiTemplates {
  public:
   StageUiTemplates() = delete;
 
-  /// Registers every template with `resources`.
+  /// Registers every template with `resources` (the game scene does, when it is installed).
   static void registerWith(engine::Resources& resources);
-  /// Registers every template as a default of every resources made from now on.
-  static void registerDefaults();
 };

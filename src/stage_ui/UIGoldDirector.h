@@ -31,6 +31,8 @@ class UIGoldDirector : public Corvel::CollectDirector<UIGoldDirector> {
   std::string_view defaultIconPath() const override { return PATH_FX_ICON; }
 
  protected:
+  /// Lets the stage fly its coins to the counter on top.
+  void awake() override;
   /// Points the coin at its copy when instantiated from a template.
   void remapReferences(const engine::ReferenceMap& map) override;
 };

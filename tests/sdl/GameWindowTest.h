@@ -28,7 +28,7 @@
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 #include "support/CastAssets.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"

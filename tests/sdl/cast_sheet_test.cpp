@@ -30,10 +30,10 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/tween/TweenManager.h"
 #include "progress/HeroHelper.h"
+#include "progress/WeaponType.h"
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/StagePrefabs.h"
-#include "stage/WeaponType.h"
 #include "support/TestPaths.h"
 
 namespace {

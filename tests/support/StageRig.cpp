@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "stage_ui/StageUiTemplates.h"
 #include "support/TestPaths.h"
 
 namespace stagetest {
@@ -12,6 +13,7 @@ StageRig::StageRig() {
   res.setAssetRoot(testsupport::assetDir());
   StagePrefabs::registerWith(res);
   HeroModelAssets::registerWith(res);
+  StageUiTemplates::registerWith(res);
   GameProgress::init();
   HeroHelper::init();
   GoldHelper::initGolds();

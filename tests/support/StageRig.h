@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardParser.h"
 #include "cast/heroes/HeroModelAssets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Input.h"
@@ -23,16 +24,15 @@
 #include "shell/events/GameEvent.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "stage/GameManager.h"
-#include "stage/GameScene.h"
 #include "stage/Hero.h"
 #include "stage/MovingDirection.h"
 #include "stage/MovingMarker.h"
 #include "stage/ObjectStarCounter.h"
 #include "stage/StagePrefabs.h"
+#include "stage/WeaponIcon.h"
 #include "stage/board/BoardLoader.h"
-#include "stage/board/BoardParser.h"
+#include "stage_ui/GameScene.h"
 #include "stage_ui/IngameUI.h"
-#include "stage_ui/WeaponIcon.h"
 #include "support/EventLog.h"
 
 namespace stagetest {

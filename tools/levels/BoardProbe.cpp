@@ -1,5 +1,6 @@
 #include "levels/BoardProbe.h"
 
+#include "board/Constant.h"
 #include "enemies/Enemy.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -7,12 +8,11 @@
 #include "hints/HintController.h"
 #include "levels/LevelRules.h"
 #include "levels/LevelState.h"
-#include "stage/GameScene.h"
 #include "stage/Hero.h"
 #include "stage/Weapon.h"
 #include "stage/board/BoardBuilder.h"
-#include "stage/board/Constant.h"
 #include "stage/levers/LeverSwitcher.h"
+#include "stage_ui/GameScene.h"
 
 namespace {
 using Direction = BoardData::Direction;

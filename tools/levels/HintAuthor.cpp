@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "stage/board/BoardWriter.h"
+#include "board/BoardWriter.h"
 
 std::vector<BoardData::HintStep> HintAuthor::stepsFor(const LevelBoard& board,
                                                       const std::vector<LevelMove>& moves) {

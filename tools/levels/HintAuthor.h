@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardData.h"
 #include "levels/LevelBoard.h"
 #include "levels/LevelMove.h"
-#include "stage/board/BoardData.h"
 
 /// Static writer of hint steps.
 class HintAuthor {

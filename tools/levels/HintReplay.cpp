@@ -1,7 +1,7 @@
 #include "levels/HintReplay.h"
 
+#include "board/BoardText.h"
 #include "levels/LevelRules.h"
-#include "stage/board/BoardText.h"
 
 namespace {
 std::string actionName(BoardData::HintAction a) {

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "stage/board/BoardChecks.h"
-#include "stage/board/BoardText.h"
+#include "board/BoardChecks.h"
+#include "board/BoardText.h"
 
 namespace {
 constexpr BoardData::Direction kDirections[] = {BoardData::Direction::Up, BoardData::Direction::Right,

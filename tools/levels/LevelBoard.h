@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/board/BoardData.h"
+#include "board/BoardData.h"
 
 /// The fixed geometry and pieces of one board, as the solver reads them.
 class LevelBoard {

@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "stage/board/BoardText.h"
+#include "board/BoardText.h"
 
 namespace {
 bool sameColor(const std::optional<engine::Color>& a, const std::optional<engine::Color>& b) {

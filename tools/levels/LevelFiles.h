@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 /// Static access to the board files.
 class LevelFiles {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "board/BoardData.h"
 #include "levels/LevelState.h"
-#include "stage/board/BoardData.h"
 
 /// What the player does: swipe up, right, down or left, or switch the weapon.
 enum class LevelAction : std::uint8_t { Up, Right, Down, Left, SwitchWeapon };

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "board/Constant.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "stage/board/Constant.h"
 
 namespace {
 constexpr float kEnemyHitLinger = 0.02f;  // seconds an arrow stays in its enemy

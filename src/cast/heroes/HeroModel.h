@@ -17,8 +17,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Transform.h"
+#include "progress/WeaponType.h"
 #include "shell/sound/ActionSound.h"
-#include "stage/board/WeaponType.h"
 
 class Arrow;
 

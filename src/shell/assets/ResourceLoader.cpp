@@ -1,7 +1,5 @@
 #include "shell/assets/ResourceLoader.h"
 
-#include "stage/StageMap.h"
-
 namespace {
 // Decimal without grouping, whatever the process locale is.
 std::string decimal(int n) { return std::to_string(n); }
@@ -31,8 +29,6 @@ std::string ResourceLoader::pathChapterIcon(int chapter) {
 std::string ResourceLoader::getPathPopup(std::string_view customIdOrClassName) {
   return join("Popups", customIdOrClassName);
 }
-
-const StageMap* ResourceLoader::getPathLevelMap(int index) { return load<StageMap>(pathLevelMap(index)); }
 
 const engine::GameObject* ResourceLoader::getPrefabHeroModel(std::string_view heroId) {
   return load<engine::GameObject>(pathHeroModel(heroId));

@@ -50,8 +50,12 @@ class ResourceLoader {
     return getPathPopup(customId.empty() ? std::string_view(T::CLASS_NAME) : customId);
   }
 
-  /// The stage board of a stage index: a template whose root carries a StageMap.
-  static const StageMap* getPathLevelMap(int index);
+  /// The stage board of a stage index: a template whose root carries a StageMap. (A template, so
+  /// that the shell needs no more of the stage than the name; the caller sees the whole StageMap.)
+  template <class Map = StageMap>
+  static const Map* getPathLevelMap(int index) {
+    return load<Map>(pathLevelMap(index));
+  }
   /// A hero's model template.
   static const engine::GameObject* getPrefabHeroModel(std::string_view heroId);
   /// A hero's card preview template.

@@ -14,20 +14,8 @@
 #include "shell/popups/Dialog.h"
 #include "shell/popups/DialogTemplates.h"
 #include "shell/util/NumberFormat.h"
-#include "stage_ui/PopupBuyHint.h"
-#include "stage_ui/PopupFailure.h"
-#include "stage_ui/PopupPause.h"
-#include "stage_ui/PopupVictory.h"
-#include "stage_ui/StageUiTemplates.h"
 
 namespace {
-
-// Every world made from now on finds the popup templates under "Popups/<id>".
-[[maybe_unused]] const bool kTemplatesRegistered = [] {
-  DialogTemplates::registerDefaults();
-  StageUiTemplates::registerDefaults();
-  return true;
-}();
 
 engine::Handle<CanvasGlobal>& canvasSlot() {
   static engine::Handle<CanvasGlobal> slot;
@@ -125,13 +113,11 @@ engine::GameObject* CanvasGlobal::cachedOrNew(std::string_view id, engine::Trans
   return &go;
 }
 
-void CanvasGlobal::showPopupVictory() { openPopupInternal<PopupVictory>(); }
+void CanvasGlobal::showPopupVictory() { openPopupInternal<Popup>(POPUP_VICTORY); }
 
-void CanvasGlobal::showPopupFailure() { openPopupInternal<PopupFailure>(); }
+void CanvasGlobal::showPopupFailure() { openPopupInternal<Popup>(POPUP_FAILURE); }
 
-void CanvasGlobal::showPopupPause() { openPopupInternal<PopupPause>(); }
-
-PopupBuyHint* CanvasGlobal::showPopupBuyHint() { return openPopupInternal<PopupBuyHint>(); }
+void CanvasGlobal::showPopupPause() { openPopupInternal<Popup>(POPUP_PAUSE); }
 
 std::shared_ptr<DialogListener> CanvasGlobal::showDialogOneButton(const std::string& title,
                                                                   const std::string& content,
@@ -165,6 +151,8 @@ CanvasGlobal& CanvasGlobal::create(engine::World& world) {
   if (instance) return *instance;
   engine::Canvas& canvas =
       engine::UiFactory::createCanvas(world, "CanvasGlobal", SORTING_ORDER, engine::CanvasMode::Screen);
+  // The dialogs are the shell's own popups; the other rooms register theirs with the world.
+  DialogTemplates::registerWith(world.resources());
   engine::GameObject& root = canvas.gameObject();
   root.setActive(false);
   auto& global = root.addComponent<CanvasGlobal>();

@@ -62,14 +62,24 @@ class CanvasGlobal : public engine::Component {
   /// Popups already created, by popup id.
   std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> GOCache;
 
+  /// Popup ids of the stage's popups: their class names. The stage interface registers their
+  /// templates under these ids and checks that they match its classes.
+  static constexpr std::string_view POPUP_VICTORY = "PopupVictory";
+  static constexpr std::string_view POPUP_FAILURE = "PopupFailure";
+  static constexpr std::string_view POPUP_PAUSE = "PopupPause";
+
   /// Opens the victory popup.
   void showPopupVictory();
   /// Opens the failure popup.
   void showPopupFailure();
   /// Opens the pause popup.
   void showPopupPause();
-  /// Opens the buy-hint popup and returns it (nullptr when its template is missing).
-  PopupBuyHint* showPopupBuyHint();
+  /// Opens the buy-hint popup and returns it (nullptr when its template is missing). A template so
+  /// that the canvas needs no more than the popup's name; the caller sees the whole class.
+  template <class T = PopupBuyHint>
+  T* showPopupBuyHint() {
+    return openPopupInternal<T>();
+  }
   /// Opens the one-button dialog filled with the texts; returns its fresh listener.
   std::shared_ptr<DialogListener> showDialogOneButton(const std::string& title, const std::string& content,
                                                       const std::string& button);

@@ -51,8 +51,3 @@ void DialogTemplates::registerWith(engine::Resources& resources) {
   resources.registerBuilder(ResourceLoader::getPathPopup(ONE_BUTTON), &buildOneButton);
   resources.registerBuilder(ResourceLoader::getPathPopup(TWO_BUTTON), &buildTwoButton);
 }
-
-void DialogTemplates::registerDefaults() {
-  engine::Resources::registerDefaultBuilder(ResourceLoader::getPathPopup(ONE_BUTTON), &buildOneButton);
-  engine::Resources::registerDefaultBuilder(ResourceLoader::getPathPopup(TWO_BUTTON), &buildTwoButton);
-}

@@ -17,10 +17,8 @@ class DialogTemplates {
   /// The popup id of the two-button dialog.
   static constexpr std::string_view TWO_BUTTON = "DialogTwoButton";
 
-  /// Registers both templates with `resources`.
+  /// Registers both templates with `resources` (the global canvas does, when it is created).
   static void registerWith(engine::Resources& resources);
-  /// Registers both templates as defaults of every resources made from now on.
-  static void registerDefaults();
   /// A new one-button dialog template.
   static std::unique_ptr<engine::GameObject> buildOneButton();
   /// A new two-button dialog template.

@@ -8,6 +8,7 @@
 // without) -> Closed -> deactivated (it leaves the stack). The object is kept for the next open.
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,8 @@ class PopupAnimator;
 class Popup : public engine::Component, public BackPressListener {
   ENGINE_COMPONENT(Popup)
  public:
+  /// The class name; a popup opened as a plain Popup is always given its id.
+  static constexpr std::string_view CLASS_NAME = "Popup";
   /// The backdrop's colour unless a popup sets another: (9, 3, 26, 235) / 255.
   static constexpr engine::Color DEFAULT_BACKGROUND{0.03529412f, 0.011764706f, 0.101960786f, 0.92156863f};
   /// Seconds the backdrop takes to fade in.

@@ -1,10 +1,10 @@
 #include "stage/board/BoardBuilder.h"
 
+#include "board/BoardText.h"
+#include "board/Constant.h"
 #include "engine/physics/BoxCollider.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardLooks.h"
-#include "stage/board/BoardText.h"
-#include "stage/board/Constant.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 
 #include <memory>
 
+#include "board/BoardData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "stage/board/BoardData.h"
 #include "stage/board/BoardHooks.h"
 #include "stage/board/BoardTree.h"
 

@@ -1,7 +1,7 @@
 #include "stage/board/BoardLoader.h"
 
+#include "board/BoardParser.h"
 #include "stage/board/BoardBuilder.h"
-#include "stage/board/BoardParser.h"
 
 std::unique_ptr<engine::GameObject> BoardLoader::load(std::string_view text, const std::string& file,
                                                       std::string& error) const {

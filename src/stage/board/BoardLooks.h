@@ -3,8 +3,8 @@
 // trapdoors (closed and broken), sinking blocks and the water under the board. Every look is a child
 // named "Look" without a collider, so the planners' rays see only the pieces' own colliders.
 
+#include "board/BoardData.h"
 #include "engine/core/GameObject.h"
-#include "stage/board/BoardData.h"
 #include "stage/board/BoardTree.h"
 
 /// Static dresser of a built board.

@@ -5,8 +5,8 @@
 #include <cassert>
 #include <cstddef>
 
+#include "board/BoardData.h"
 #include "engine/core/GameObject.h"
-#include "stage/board/BoardData.h"
 #include "stage/board/BoardPieceKind.h"
 #include "stage/board/BoardTree.h"
 

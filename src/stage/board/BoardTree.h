@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "board/BoardData.h"
 #include "engine/core/GameObject.h"
-#include "stage/board/BoardData.h"
 
 /// Lookup of the built objects.
 class BoardTree {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "board/Constant.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
-#include "stage/board/Constant.h"
 
 void LeverBlock::remapReferences(const engine::ReferenceMap& map) {
   LeverTarget::remapReferences(map);

@@ -1,10 +1,10 @@
 #include "stage/levers/LeverPlane.h"
 
-#include "enemies/EffectSpawner.h"
-#include "enemies/Enemy.h"
+#include "board/Constant.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "stage/board/Constant.h"
+#include "stage/EffectSpawner.h"
+#include "stage/StageFoe.h"
 
 void LeverPlane::start() {
   // A trapdoor that no lever points at starts open.
@@ -29,7 +29,7 @@ void LeverPlane::destroyTarget() {
   engine::GameObject* target = destroyToo.get();
   if (!target) return;
   if (target->compareTag(Constant::TAG_ENEMY)) {
-    if (Enemy* enemy = target->getComponent<Enemy>()) enemy->fallDown();
+    if (StageFoe* enemy = target->getComponent<StageFoe>()) enemy->fallDown();
   } else {
     engine::destroy(*target);
   }

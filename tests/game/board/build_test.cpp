@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardChecks.h"
+#include "board/BoardParser.h"
+#include "board/Constant.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardBuilder.h"
-#include "stage/board/BoardChecks.h"
-#include "stage/board/BoardParser.h"
-#include "stage/board/Constant.h"
 #include "support/TestPaths.h"
 
 using engine::GameObject;

@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
-#include "stage/board/BoardChecks.h"
-#include "stage/board/BoardParser.h"
-#include "stage/board/BoardWriter.h"
+#include "board/BoardChecks.h"
+#include "board/BoardParser.h"
+#include "board/BoardWriter.h"
 #include "support/TestPaths.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/board/BoardParser.h"
+#include "board/BoardParser.h"
 
 namespace {
 

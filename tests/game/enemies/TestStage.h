@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/Constant.h"
 #include "cast/enemies/EnemyModel.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBoss.h"
@@ -25,7 +26,6 @@
 #include "stage/GameManager.h"
 #include "stage/StageMap.h"
 #include "stage/StagePrefabs.h"
-#include "stage/board/Constant.h"
 
 namespace enemytest {
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "board/BoardParser.h"
 #include "enemies/Enemy.h"
 #include "engine/core/World.h"
 #include "hints/HintController.h"
 #include "hints/HintStep.h"
-#include "stage/GameScene.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardLoader.h"
-#include "stage/board/BoardParser.h"
+#include "stage_ui/GameScene.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
 

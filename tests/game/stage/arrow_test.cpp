@@ -2,11 +2,11 @@
 // time-out, and the magic projectile's effects.
 #include <gtest/gtest.h>
 
+#include "board/Constant.h"
 #include "cast/heroes/Arrow.h"
 #include "cast/heroes/MagicProjectileScript.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "stage/board/Constant.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "board/BoardParser.h"
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
-#include "stage/GameScene.h"
 #include "stage/StageMap.h"
 #include "stage/board/BoardBuilder.h"
-#include "stage/board/BoardParser.h"
+#include "stage_ui/GameScene.h"
 #include "support/TestPaths.h"
 
 namespace {

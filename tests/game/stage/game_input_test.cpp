@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "stage/GameInput.h"
-#include "stage/GameScene.h"
+#include "stage_ui/GameScene.h"
 
 namespace {
 

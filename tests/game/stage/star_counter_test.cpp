@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "stage/GameScene.h"
 #include "stage/ObjectStarCounter.h"
 #include "stage/StagePrefabs.h"
 #include "stage/StaredObject.h"
 #include "stage/Weapon.h"
+#include "stage_ui/GameScene.h"
 
 namespace {
 

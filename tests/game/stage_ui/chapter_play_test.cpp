@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "StageUiSupport.h"
+#include "board/BoardParser.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "progress/GameProgress.h"
@@ -24,9 +25,8 @@
 #include "progress/wallets/GoldHelper.h"
 #include "shell/util/NumberFormat.h"
 #include "stage/GameManager.h"
-#include "stage/GameScene.h"
 #include "stage/Hero.h"
-#include "stage/board/BoardParser.h"
+#include "stage_ui/GameScene.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupPause.h"

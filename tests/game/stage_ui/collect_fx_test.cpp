@@ -17,6 +17,7 @@
 #include "progress/wallets/HintHelper.h"
 #include "stage_ui/CFxIcon.h"
 #include "stage_ui/StageUiKit.h"
+#include "stage_ui/StageUiTemplates.h"
 #include "stage_ui/UIDiamondDirector.h"
 #include "stage_ui/UIGoldDirector.h"
 #include "stage_ui/UIHintDirector.h"
@@ -28,6 +29,7 @@ class CollectFxTest : public ::testing::Test {
  protected:
   CollectFxTest() {
     stageuitest::freshWallets();
+    StageUiTemplates::registerWith(world.resources());
     canvas = &engine::UiFactory::createCanvas(world, "Canvas");
   }
   // The flying icons now below a counter.

@@ -18,6 +18,7 @@
 #include "shell/popups/PopupKit.h"
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupVictory.h"
+#include "stage_ui/StageUiTemplates.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -66,6 +67,7 @@ class PopupTest : public ::testing::Test {
  protected:
   PopupTest() {
     stageuitest::freshWallets();
+    StageUiTemplates::registerWith(world.resources());
     world.resources().registerBuilder("Popups/ProbePopup", &plainProbe);
     world.resources().registerBuilder("Popups/AnimatedProbe", [] { return animatedProbe(false); });
     world.resources().registerBuilder("Popups/TouchProbe", [] { return animatedProbe(true); });

@@ -14,9 +14,10 @@
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/scenes/SceneHelper.h"
 #include "stage/StageMap.h"
+#include "stage/WeaponIcon.h"
 #include "stage_ui/IngameUI.h"
+#include "stage_ui/StageUiTemplates.h"
 #include "stage_ui/UIGoldDirector.h"
-#include "stage_ui/WeaponIcon.h"
 #include "support/LogCapture.h"
 #include "support/SoundWorld.h"
 #include "support/StageRig.h"
@@ -103,6 +104,7 @@ TEST_F(CounterTest, TheCollectEffectCountsUpFromTheOldBalanceAndRefreshesEveryCo
 
 class CanvasGlobalTest : public ::testing::Test {
  protected:
+  CanvasGlobalTest() { StageUiTemplates::registerWith(world.resources()); }
   testsupport::LogCapture quiet;
   engine::World world;
 };

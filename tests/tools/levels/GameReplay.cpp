@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "board/BoardParser.h"
 #include "enemies/Enemy.h"
 #include "stage/StageMap.h"
-#include "stage/board/BoardParser.h"
 #include "stage/levers/LeverSwitcher.h"
 
 namespace levelstest {

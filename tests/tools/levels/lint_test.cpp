@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "RuleScenarios.h"
+#include "board/BoardParser.h"
 #include "levels/ChapterProof.h"
 #include "levels/LevelLint.h"
 #include "levels/LevelTool.h"
-#include "stage/board/BoardParser.h"
 #include "support/StageRig.h"
 #include "support/TestPaths.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "RuleScenarios.h"
+#include "board/BoardParser.h"
 #include "levels/LevelBoard.h"
 #include "levels/LevelRules.h"
 #include "levels/LevelSolver.h"
-#include "stage/board/BoardParser.h"
 #include "support/TestPaths.h"
 
 namespace {

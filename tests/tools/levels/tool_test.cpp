@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "RuleScenarios.h"
+#include "board/BoardParser.h"
 #include "levels/ChapterProof.h"
 #include "levels/HintAuthor.h"
 #include "levels/HintReplay.h"
@@ -17,7 +18,6 @@
 #include "levels/LevelFiles.h"
 #include "levels/LevelSolver.h"
 #include "levels/LevelTool.h"
-#include "stage/board/BoardParser.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 
