@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the dev preset and runs every test, then renders the demo
 # scenes in a real X server (Xvfb) and checks that the screenshots are written.
-# With --asan it also builds and runs the tests under AddressSanitizer and UBSan.
+# With --asan it also builds and runs the tests under AddressSanitizer and UBSan, then builds the
+# fuzz targets of the file readers and runs each for 20 s from its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -27,4 +28,6 @@ if [ "${1:-}" = "--asan" ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j "$jobs"
   ctest --preset asan -j "$jobs"
+  echo "== the file readers under libFuzzer"
+  ./scripts/fuzz.sh all 20
 fi

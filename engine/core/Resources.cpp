@@ -1,7 +1,6 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -58,14 +57,21 @@ std::optional<std::string> Resources::resolve(std::string_view pathWithExtension
   return full;
 }
 
-std::optional<std::string> Resources::readText(std::string_view pathWithExtension) const {
+TextFileResult Resources::readFile(std::string_view pathWithExtension) const {
   auto full = resolve(pathWithExtension);
-  if (!full) return std::nullopt;
-  std::ifstream in(*full, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  if (!full) {
+    TextFileResult refused;
+    refused.error = TextFileError::NotFound;
+    refused.message = std::string(pathWithExtension) + ": not a resource path";
+    return refused;
+  }
+  return readTextFile(*full, kMaxAssetTextBytes);
+}
+
+std::optional<std::string> Resources::readText(std::string_view pathWithExtension) const {
+  TextFileResult read = readFile(pathWithExtension);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.text);
 }
 
 void Resources::logMissingOnce(const std::string& path, const std::string& why) {
@@ -85,11 +91,15 @@ const GameObject* Resources::load(std::string_view pathView) {
     tmpl = b->second();
   } else {
     for (auto& [ext, loader] : loaders_) {
-      auto text = readText(path + ext);
-      if (!text) continue;
+      TextFileResult read = readFile(path + ext);
+      if (read.error == TextFileError::NotFound) continue;
+      if (!read.ok()) {
+        logMissingOnce(path, read.message);
+        return nullptr;
+      }
       std::string error;
       std::string file = *resolve(path + ext);
-      tmpl = loader(*text, file, error);
+      tmpl = loader(read.text, file, error);
       if (!tmpl) {
         logMissingOnce(path, error.empty() ? file + ": could not be loaded" : error);
         return nullptr;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -46,8 +47,11 @@ class Resources {
   /// Forgets a cached template (the next load builds it again).
   void unload(std::string_view path);
 
-  /// The text of a data file at `pathWithExtension` under the asset root, or none.
+  /// The text of a data file at `pathWithExtension` under the asset root, or none (also when it
+  /// is not a regular file or is larger than kMaxAssetTextBytes).
   std::optional<std::string> readText(std::string_view pathWithExtension) const;
+  /// The same read, with why it failed: a path that is refused reads as not found.
+  TextFileResult readFile(std::string_view pathWithExtension) const;
   /// The full file name for a resource path with extension, or none when the path is refused.
   std::optional<std::string> resolve(std::string_view pathWithExtension) const;
 

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -34,7 +35,20 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(int argc, const char* const* argv, const std::string& version,
                                    LaunchOptions& options, std::ostream& out, std::ostream& err);
 
-/// Reads a size written as WIDTHxHEIGHT (each 100..16384); false when it is not one.
+/// The most frames --frames and --screenshot-frame take.
+inline constexpr long long kMaxFrames = 1'000'000;
+/// The largest --seed (the generator's seed is 32 bits).
+inline constexpr long long kMaxSeed = 4'294'967'295;
+/// The smallest window side --window takes.
+inline constexpr int kMinWindowSide = 100;
+/// The largest window side --window takes; the display may hold less (the window is then fitted).
+inline constexpr int kMaxWindowSide = 16384;
+
+/// Reads a size written as WIDTHxHEIGHT (each kMinWindowSide..kMaxWindowSide); false when it is
+/// not one.
 bool parseWindowSize(const std::string& text, int& width, int& height);
+/// Reads a whole number (digits, with a '-' in front for a negative one) from min to max; false when
+/// the text is not one or is out of range.
+bool parseWholeNumber(std::string_view text, long long min, long long max, long long& value);
 
 }  // namespace engine

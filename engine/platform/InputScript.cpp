@@ -3,8 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -35,6 +35,31 @@ bool parseNumber(std::string_view s, double& out) {
 }
 
 }  // namespace
+
+bool InputScript::parseFrameNumber(std::string_view digits, long long& frame, std::string& why) {
+  const std::string range = "a frame number is a whole number from 0 to " + std::to_string(kMaxFrame);
+  if (digits.empty()) {
+    why = "no number after 'f'; " + range;
+    return false;
+  }
+  for (char c : digits)
+    if (c < '0' || c > '9') {
+      why = "not a whole number; " + range;
+      return false;
+    }
+  long long value = 0;
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec == std::errc::result_out_of_range || (ec == std::errc() && value > kMaxFrame)) {
+    why = "too large; " + range;
+    return false;
+  }
+  if (ec != std::errc() || ptr != digits.data() + digits.size()) {
+    why = "not a whole number; " + range;
+    return false;
+  }
+  frame = value;
+  return true;
+}
 
 std::optional<Key> InputScript::keyFromName(std::string_view name) {
   static const std::pair<const char*, Key> kNames[] = {
@@ -76,16 +101,18 @@ std::optional<InputScript> InputScript::parse(std::string_view text, const std::
     a.line = lineNo;
     std::string_view when = w[0];
     if (!when.empty() && (when[0] == 'f' || when[0] == 'F')) {
-      double f;
-      if (!parseNumber(when.substr(1), f) || f < 0 || f != std::floor(f))
-        return fail("bad frame number '" + std::string(when) + "'");
+      long long frame = 0;
+      std::string why;
+      if (!parseFrameNumber(when.substr(1), frame, why))
+        return fail("bad frame number '" + std::string(when) + "': " + why);
       a.atFrame = true;
-      a.when = f;
-      if (static_cast<long long>(f) < lastFrame)
-        return fail("frame " + std::string(when) + " comes before an earlier action");
-      lastFrame = static_cast<long long>(f);
+      a.when = static_cast<double>(frame);
+      if (frame < lastFrame) return fail("frame " + std::string(when) + " comes before an earlier action");
+      lastFrame = frame;
     } else {
-      if (!parseNumber(when, a.when) || a.when < 0) return fail("bad time '" + std::string(when) + "'");
+      if (!parseNumber(when, a.when) || a.when < 0 || a.when > kMaxSeconds)
+        return fail("bad time '" + std::string(when) + "': a time is seconds from 0 to " +
+                    std::to_string(static_cast<long long>(kMaxSeconds)) + ", or a frame number such as f90");
       if (a.when < lastSeconds) return fail("time " + std::string(when) + " comes before an earlier action");
       lastSeconds = a.when;
     }
@@ -136,14 +163,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, const std::
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open the script";
+  TextFileResult read = readTextFile(path, kMaxFileBytes);
+  if (!read.ok()) {
+    error = read.message + " (an input script)";
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path, error);
+  return parse(read.text, path, error);
 }
 
 void InputScriptPlayer::due(double seconds, long long frame, std::vector<ScriptAction>& out) {

@@ -12,10 +12,13 @@
 //   <when> screenshot <file>   writes the frame as a PNG
 //   <when> quit                ends the run
 //
-// <when> is seconds since the start (`1.5`) or a frame number (`f90`). Coordinates are in design
+// <when> is seconds since the start (`1.5`, at most 1e9) or a frame number (`f90`, a whole number
+// from 0 to 1000000000). A script file is read only when it is a regular file of at most 4 MiB.
+// Coordinates are in design
 // canvas units (1080 x 1920, origin bottom left, y up) and are scaled to the window's canvas.
 // Actions must come in time order.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +44,13 @@ struct ScriptAction {
 
 class InputScript {
  public:
+  /// The largest frame number a script may name (about 190 days at 60 frames a second).
+  static constexpr long long kMaxFrame = 1'000'000'000;
+  /// The latest time in seconds a script may name.
+  static constexpr double kMaxSeconds = 1e9;
+  /// The largest script file read.
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;
+
   /// Reads a script; on failure returns none and sets `error` to "<source>:<line>: <what is wrong>".
   static std::optional<InputScript> parse(std::string_view text, const std::string& source,
                                           std::string& error);
@@ -49,6 +59,10 @@ class InputScript {
 
   /// The actions in order.
   const std::vector<ScriptAction>& actions() const { return actions_; }
+
+  /// Reads the digits after a frame's 'f' as a whole number from 0 to kMaxFrame; false with `why`
+  /// saying what is wrong otherwise.
+  static bool parseFrameNumber(std::string_view digits, long long& frame, std::string& why);
 
   /// The key named in a script (case-insensitive), or none.
   static std::optional<Key> keyFromName(std::string_view name);

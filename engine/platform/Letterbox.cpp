@@ -25,6 +25,15 @@ Vec2 windowToCanvas(Vec2 p, int windowW, int windowH, int drawableW, int drawabl
   return {dx - static_cast<float>(canvas.x), dy - static_cast<float>(canvas.y)};
 }
 
+PixelRect fitWindowSize(int width, int height, int maxW, int maxH) {
+  if (width <= maxW && height <= maxH) return {0, 0, width, height};
+  // The tighter side sets the scale; the other follows so the window keeps its shape.
+  const double scale = std::min(static_cast<double>(maxW) / width, static_cast<double>(maxH) / height);
+  const int w = std::clamp(static_cast<int>(width * scale), 1, maxW);
+  const int h = std::clamp(static_cast<int>(height * scale), 1, maxH);
+  return {0, 0, w, h};
+}
+
 PixelRect defaultWindowSize(int usableW, int usableH) {
   // Room for a title bar and a panel, so the whole window shows.
   constexpr int kDecoration = 64;

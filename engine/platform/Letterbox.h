@@ -27,4 +27,8 @@ Vec2 windowToCanvas(Vec2 windowPoint, int windowW, int windowH, int drawableW, i
 /// room for the window's title bar, e.g. 540 x 960 on a 1920 x 1080 desktop.
 PixelRect defaultWindowSize(int usableW, int usableH);
 
+/// A requested window size and the limit it must fit in: the size as asked when it fits, else the
+/// largest size of the same shape inside maxW x maxH (each side at least 1).
+PixelRect fitWindowSize(int width, int height, int maxW, int maxH);
+
 }  // namespace engine

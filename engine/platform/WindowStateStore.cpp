@@ -1,11 +1,12 @@
 #include "engine/platform/WindowStateStore.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -14,8 +15,22 @@ std::string WindowStateStore::pathIn(const std::string& dir) {
 }
 
 std::optional<WindowState> WindowStateStore::fromJson(const std::string& text, std::string& error) {
+  // Any failure of the JSON library is a fault of the file, reported like the others.
+  try {
+    return readJson(text, error);
+  } catch (const nlohmann::json::exception& e) {
+    error = std::string("not a window state: ") + e.what();
+    return std::nullopt;
+  }
+}
+
+std::optional<WindowState> WindowStateStore::readJson(const std::string& text, std::string& error) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  if (j.is_discarded()) {
+    error = "not valid JSON";
+    return std::nullopt;
+  }
+  if (!j.is_object()) {
     error = "not a JSON object";
     return std::nullopt;
   }
@@ -26,12 +41,15 @@ std::optional<WindowState> WindowStateStore::fromJson(const std::string& text, s
       error = std::string("'") + key + "' is missing or not a whole number";
       return false;
     }
-    long long v = it->get<long long>();
-    if (v < 100 || v > 16384) {
-      error = std::string("'") + key + "' is outside 100..16384";
+    // A number past the signed range is read unsigned, so that it is refused as too large rather
+    // than wrapping into the range.
+    const bool tooLarge = it->is_number_unsigned() && it->get<std::uint64_t>() > kMaxWindowSide;
+    if (tooLarge || it->get<std::int64_t>() < kMinWindowSide || it->get<std::int64_t>() > kMaxWindowSide) {
+      error = std::string("'") + key + "' is outside " + std::to_string(kMinWindowSide) + ".." +
+              std::to_string(kMaxWindowSide);
       return false;
     }
-    out = static_cast<int>(v);
+    out = static_cast<int>(it->get<std::int64_t>());
     return true;
   };
   if (!size("width", s.width) || !size("height", s.height)) return std::nullopt;
@@ -53,12 +71,14 @@ std::string WindowStateStore::toJson(const WindowState& s) {
 
 std::optional<WindowState> WindowStateStore::load() const {
   if (path_.empty()) return std::nullopt;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  TextFileResult read = readTextFile(path_, kMaxFileBytes);
+  if (read.error == TextFileError::NotFound) return std::nullopt;
+  if (!read.ok()) {
+    logLine(read.message + "; ignoring the remembered window state");
+    return std::nullopt;
+  }
   std::string error;
-  auto s = fromJson(ss.str(), error);
+  auto s = fromJson(read.text, error);
   if (!s) logLine(path_ + ": ignoring the remembered window state: " + error);
   return s;
 }

@@ -64,6 +64,17 @@ void Prefs::setString(std::string_view key, std::string_view value) {
 
 bool Prefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+const PrefValue* Prefs::find(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+bool Prefs::firstReportOf(std::string_view key) const {
+  if (reported_.find(key) != reported_.end()) return false;
+  reported_.emplace(key);
+  return true;
+}
+
 void Prefs::deleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;

@@ -48,6 +48,11 @@ class Prefs {
   void setString(std::string_view key, std::string_view value);
   /// True if a value of any kind is stored under `key`.
   bool hasKey(std::string_view key) const;
+  /// The value stored under `key` in whatever kind it has, or nullptr (valid until the next change).
+  const PrefValue* find(std::string_view key) const;
+  /// True the first time it is asked about `key` in this store, false after: a stored value that is
+  /// read again and again is reported once.
+  bool firstReportOf(std::string_view key) const;
   /// Removes the value under `key` (nothing happens if there is none).
   void deleteKey(std::string_view key);
   /// Removes every value.
@@ -96,8 +101,9 @@ class Prefs {
 
   std::string path_;
   PrefMap values_;
-  std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last flush
-  bool clearAll_ = false;                       // deleteAll() since the last flush
+  std::set<std::string, std::less<>> changed_;           // keys set or deleted since the last flush
+  bool clearAll_ = false;                                // deleteAll() since the last flush
+  mutable std::set<std::string, std::less<>> reported_;  // keys whose bad value was logged
   std::unique_ptr<PrefsDatabase> database_;
 };
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -120,12 +121,23 @@ bool SdlPlatform::open(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
   int w = settings.width, h = settings.height;
+  SDL_Rect usable{0, 0, 1280, 1024};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   if (w <= 0 || h <= 0) {
-    SDL_Rect usable{0, 0, 1280, 1024};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     PixelRect def = defaultWindowSize(usable.w, usable.h);
     w = def.w;
     h = def.h;
+  } else if (driver != "offscreen" && driver != "dummy" && usable.w > 0 && usable.h > 0) {
+    // A window larger than the display cannot be seen whole and costs every frame for pixels no one
+    // sees. (The offscreen driver has no display, only a nominal size; the GL limit below holds.)
+    const PixelRect fit = fitWindowSize(w, h, usable.w, usable.h);
+    if (fit.w != w || fit.h != h) {
+      logLine("window: " + std::to_string(w) + "x" + std::to_string(h) +
+              " is larger than the display's usable " + std::to_string(usable.w) + "x" +
+              std::to_string(usable.h) + "; opening " + std::to_string(fit.w) + "x" + std::to_string(fit.h));
+      w = fit.w;
+      h = fit.h;
+    }
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -152,6 +164,7 @@ bool SdlPlatform::open(const WindowSettings& settings) {
   }
   SDL_GL_MakeCurrent(m.window, m.context);
   SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+  fitToGlLimits(w, h);
   m.renderer = std::make_unique<GlRenderer>();
   std::string err;
   if (!m.renderer->init(err)) {
@@ -162,6 +175,32 @@ bool SdlPlatform::open(const WindowSettings& settings) {
   m.refreshSize();
   if (m.fullscreen) m.windowed = {w, h, false};
   return true;
+}
+
+void SdlPlatform::fitToGlLimits(int& w, int& h) {
+  Impl& m = *impl_;
+  // The context draws at most this many pixels a side; a larger drawable would not be drawn whole.
+  GLint renderbuffer = 0;
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  if (renderbuffer <= 0 || viewport[0] <= 0 || viewport[1] <= 0) return;
+  const int maxW = std::min<int>(renderbuffer, viewport[0]);
+  const int maxH = std::min<int>(renderbuffer, viewport[1]);
+  int drawableW = 0, drawableH = 0;
+  SDL_GL_GetDrawableSize(m.window, &drawableW, &drawableH);
+  if (drawableW <= 0 || drawableH <= 0) return;
+  const PixelRect fit = fitWindowSize(drawableW, drawableH, maxW, maxH);
+  if (fit.w == drawableW && fit.h == drawableH) return;
+  // Window units and drawable pixels differ by the display's scale.
+  const int newW = std::max(1, static_cast<int>(static_cast<long long>(w) * fit.w / drawableW));
+  const int newH = std::max(1, static_cast<int>(static_cast<long long>(h) * fit.h / drawableH));
+  logLine("window: " + std::to_string(drawableW) + "x" + std::to_string(drawableH) +
+          " pixels are more than the GL context can draw (" + std::to_string(maxW) + "x" +
+          std::to_string(maxH) + "); opening " + std::to_string(newW) + "x" + std::to_string(newH));
+  SDL_SetWindowSize(m.window, newW, newH);
+  w = newW;
+  h = newH;
 }
 
 void SdlPlatform::pollEvents(std::vector<PlatformEvent>& out) {

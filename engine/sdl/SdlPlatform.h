@@ -38,6 +38,10 @@ class SdlPlatform final : public Platform {
   Vec2 windowSize() const;
 
  private:
+  /// Shrinks the new window (keeping its shape) when its drawable is larger than the GL context's
+  /// renderbuffer and viewport limits; `w` and `h` become the size it has.
+  void fitToGlLimits(int& w, int& h);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

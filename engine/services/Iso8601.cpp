@@ -93,9 +93,10 @@ std::optional<DateTime> Iso8601::parse(std::string_view s) {
   if (pos != s.size()) return std::nullopt;
   const auto wall = DateTime::fromParts(year, month, day, hour, minute, second, ms);
   if (!wall || !zoned) return wall;
-  // A zoned time names an instant; show it as the device's local time.
+  // A zoned time names an instant; show it as the device's local time. Near the ends of the calendar
+  // that can fall outside it (9999-12-31T23:00-05:00 is in the year 10000 in UTC): no such moment.
   const std::int64_t utcSeconds = wall->wholeSeconds().milliseconds() / 1000 - offsetMinutes * 60;
-  return LocalClock::fromUnixSeconds(utcSeconds, ms);
+  return LocalClock::tryFromUnixSeconds(utcSeconds, ms);
 }
 
 }  // namespace engine

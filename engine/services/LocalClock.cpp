@@ -37,14 +37,17 @@ void LocalClock::setSource(std::function<DateTime()> source) {
 }
 
 DateTime LocalClock::fromUnixSeconds(std::int64_t seconds, int millisecond) {
+  return tryFromUnixSeconds(seconds, millisecond).value_or(DateTime{});
+}
+
+std::optional<DateTime> LocalClock::tryFromUnixSeconds(std::int64_t seconds, int millisecond) {
   const auto t = static_cast<std::time_t>(seconds);
   std::tm local{};
-  localtime_r(&t, &local);
+  if (!localtime_r(&t, &local)) return std::nullopt;
   // The broken-down local time is exact to the second; the zone offset it implies is applied by
-  // building the wall time from its parts.
-  const auto dt = DateTime::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                      local.tm_min, local.tm_sec == 60 ? 59 : local.tm_sec, millisecond);
-  return dt.value_or(DateTime{});
+  // building the wall time from its parts, which refuses a year outside the calendar.
+  return DateTime::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                             local.tm_min, local.tm_sec == 60 ? 59 : local.tm_sec, millisecond);
 }
 
 std::int64_t LocalClock::toUnixSeconds(const DateTime& local) {

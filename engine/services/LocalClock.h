@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/services/DateTime.h"
 
@@ -16,8 +17,10 @@ class LocalClock {
   /// Replaces where now() reads the time from; an empty function goes back to the system clock.
   static void setSource(std::function<DateTime()> source);
   /// The local wall time of a moment given as seconds since 1970-01-01 00:00 UTC, in the system's
-  /// time zone.
+  /// time zone; midnight of 1970-01-01 when it falls outside the years 1..9999.
   static DateTime fromUnixSeconds(std::int64_t seconds, int millisecond = 0);
+  /// The same, or none when the local wall time falls outside the years 1..9999.
+  static std::optional<DateTime> tryFromUnixSeconds(std::int64_t seconds, int millisecond = 0);
   /// Seconds since 1970-01-01 00:00 UTC of a local wall time (for a time that a clock change skips
   /// or repeats, the system's choice).
   static std::int64_t toUnixSeconds(const DateTime& local);

@@ -62,7 +62,9 @@ void Enemy::onDied() {
   // must drop once per enemy or the stage would be won with an enemy still standing.
   if (!isAlive) return;
   isAlive = false;
-  updateLiveCount(-1);
+  // An enemy of a board that is being replaced is no longer in the stage's count, which belongs to
+  // the new board by now.
+  if (!gameObject().isDestroyRequested()) updateLiveCount(-1);
   hideStar();
 }
 
@@ -84,8 +86,11 @@ void Enemy::hitBack(std::function<void(bool)> onHitBack) {
 }
 
 void Enemy::turnToward(engine::Vec3 point, std::function<void()> onComplete) {
-  engine::Tween turn = engine::tweens().doLookAt(transform(), point, TURN_DURATION,
-                                                 engine::AxisConstraint::None, engine::Vec3::up());
+  // The turn and the charge belong to the enemy: they stop when its board goes.
+  engine::Tween turn = engine::tweens()
+                           .doLookAt(transform(), point, TURN_DURATION, engine::AxisConstraint::None,
+                                     engine::Vec3::up())
+                           .setLink(gameObject());
   if (onComplete) turn.onComplete(std::move(onComplete));
 }
 
@@ -116,9 +121,11 @@ void Enemy::charge(std::function<void()> onDiedCallback, std::function<void(bool
   engine::tweens()
       .doMove(transform(), plan.targetPoint, duration)
       .setEase(engine::Ease::Linear)
+      .setLink(gameObject())
       .onComplete(
           [self, plan, onDiedCallback = std::move(onDiedCallback), onHitBackHero = std::move(onHitBackHero)] {
-            if (self) self->endCharge(plan, onDiedCallback, onHitBackHero);
+            if (self && !self->gameObject().isDestroyRequested())
+              self->endCharge(plan, onDiedCallback, onHitBackHero);
           });
 }
 

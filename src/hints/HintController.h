@@ -4,6 +4,7 @@
 // that moment fades out and the next fades in once it is complete. Each board carries its own
 // controller, so a rebuilt board always starts its hint from the first step.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "stage/HintActionBefore.h"
 #include "stage/StageHints.h"
+#include "progress/WeaponType.h"
 
 class HintStep;
 
@@ -42,14 +44,26 @@ class HintController : public engine::Component, public StageHints {
   bool isShowing() const override { return isHintShowing; }
   /// The step being shown, or nullptr.
   HintStep* currentStep() const;
+  /// The weapon the current step attacks with while it is not the selected one (and the hero holds
+  /// it), or none. Until the player selects it, the step's markers stay hidden and the display
+  /// points at the weapon button instead: a blow with the wrong weapon can lose the stage.
+  std::optional<WeaponType> weaponToSelect() const;
+  /// True while the current step's markers are shown (faded in or fading in).
+  bool isStepShown() const { return stepShown_; }
 
  protected:
   /// Becomes `instance`, collects the steps and deactivates every step's object.
   void awake() override;
   /// Lets go of `instance` when this is it.
   void onDestroy() override;
+  /// Shows the current step's markers once its weapon is selected, and hides them again if the
+  /// player selects another one.
+  void update() override;
 
  private:
   void nextStep();
   void showStep(int index);
+  void showMarkersWhenArmed();
+
+  bool stepShown_ = false;
 };

@@ -1,8 +1,11 @@
 #include "progress/GameProgress.h"
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/StoredRead.h"
 #include "shell/util/RUtils.h"
 
 namespace {
@@ -24,9 +27,22 @@ const std::vector<ChapterInfo>& GameProgress::listChapter() {
   return table;
 }
 
+std::int32_t GameProgress::nearestStageIndex(std::int32_t index) {
+  const std::int32_t chapter = std::clamp(index / 100, std::int32_t{1}, kMaxChapter);
+  const std::int32_t stage = std::clamp(index % 100, std::int32_t{1}, getTotalStages(chapter));
+  return chapter * 100 + stage;
+}
+
 void GameProgress::init() {
-  bestCSIndex = engine::Prefs::GetInt(kKeyBestIndex, kDefaultBestIndex);
-  selectedChapter = engine::Prefs::GetInt(kKeySelectedChapter, kDefaultSelectedChapter);
+  // The store is outside input: a chapter or index it gives must name a chapter of the table, or
+  // every later lookup (and the index arithmetic) would run off the table.
+  constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
+  bestCSIndex = engine::readStoredInt(
+      kKeyBestIndex, {kDefaultBestIndex, kIntMin, kIntMax, "a stage index of the chapter table",
+                      [](int index) { return nearestStageIndex(index); }});
+  selectedChapter = engine::readStoredInt(kKeySelectedChapter,
+                                          {kDefaultSelectedChapter, 1, kMaxChapter, "a chapter from 1 to 7"});
 }
 
 std::int32_t GameProgress::getIndexOfSelectedChapter() { return selectedChapter * 100 + 1; }

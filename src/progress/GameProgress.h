@@ -29,6 +29,9 @@ class GameProgress {
 
   /// Reads both counters from the preference store (defaults 101 and 1).
   static void init();
+  /// The stage index nearest to `index` that names a chapter of the table (1 to 7) and one of its
+  /// stages: the chapter and the stage are each clamped.
+  static std::int32_t nearestStageIndex(std::int32_t index);
   /// The index of stage 1 of the selected chapter.
   static std::int32_t getIndexOfSelectedChapter();
   /// The record of a chapter (1 to 7).

@@ -1,9 +1,12 @@
 #include "progress/HeroHelper.h"
 
 #include <cassert>
+#include <limits>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/StoredRead.h"
 #include "progress/HeroTable.h"
+#include "progress/Saturating.h"
 #include "shell/assets/ResourceLoader.h"
 
 namespace {
@@ -30,7 +33,9 @@ const std::vector<HeroInfo>& HeroHelper::listHero() {
 
 void HeroHelper::init() {
   assert(!listHero().empty());
-  heroId = engine::Prefs::GetString(kKeyHeroId, listHero().front().id);
+  heroId = engine::readStoredString(
+      kKeyHeroId, listHero().front().id, [](const std::string& id) { return findHero(id) != nullptr; },
+      "the id of a hero of the table");
 }
 
 const HeroInfo* HeroHelper::findHero(std::string_view id) {
@@ -50,7 +55,11 @@ bool HeroHelper::isHeroUnlocked(const HeroInfo& heroInfo) {
     case HeroPricingStyle::Card:
       return getCollectedCards(heroInfo.id) >= heroInfo.priceValue;
     case HeroPricingStyle::Diamond:
-      return engine::Prefs::GetInt(key(kKeyUnlocked, heroInfo.id), 0) == 1;
+      // Only the 1 that a purchase writes unlocks; any other number is no purchase.
+      return engine::readStoredInt(
+                 key(kKeyUnlocked, heroInfo.id),
+                 {0, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                  "0 or 1", [](int mark) { return mark == 1 ? 1 : 0; }}) == 1;
     case HeroPricingStyle::Free:
       return true;
   }
@@ -66,11 +75,13 @@ void HeroHelper::setSelected(std::string_view id) {
 }
 
 std::int32_t HeroHelper::getCollectedCards(std::string_view id) {
-  return engine::Prefs::GetInt(key(kKeyCollectedCards, id), 0);
+  // Cards are only ever added, so a count below 0 was never written by the game.
+  return engine::readStoredInt(key(kKeyCollectedCards, id),
+                               {0, 0, std::numeric_limits<std::int32_t>::max(), "a card count of 0 or more"});
 }
 
 void HeroHelper::updateCollectedCards(std::string_view id, std::int32_t amount) {
-  engine::Prefs::SetInt(key(kKeyCollectedCards, id), getCollectedCards(id) + amount);
+  engine::Prefs::SetInt(key(kKeyCollectedCards, id), addSaturated(getCollectedCards(id), amount));
 }
 
 void HeroHelper::setUnlocked(std::string_view id) {

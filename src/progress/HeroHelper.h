@@ -3,8 +3,9 @@
 //
 // Stored values: "hero_id" (text, default the first hero's id), "collected_cards" + id (integer,
 // default 0) and "hero_unlocked" + id (integer, 1 once a diamond hero is bought). The store is
-// outside input: an id it gives that is not in the table never reaches an asset path (the first
-// hero's model is used) and earns no talent bonus.
+// outside input: a stored id that is not in the table is logged and read as the first hero's, a
+// negative card count as 0 and an unlock mark other than 1 as none. An id set later that is not in
+// the table still never reaches an asset path and earns no talent bonus.
 
 #include <cstdint>
 #include <string>
@@ -37,7 +38,8 @@ class HeroHelper {
   static void setSelected(std::string_view id);
   /// The cards collected for a hero.
   static std::int32_t getCollectedCards(std::string_view id);
-  /// Adds `amount` cards to a hero's count; stored but not flushed (the caller flushes once).
+  /// Adds `amount` cards to a hero's count, held at the 32-bit limits; stored but not flushed (the
+  /// caller flushes once).
   static void updateCollectedCards(std::string_view id, std::int32_t amount);
   /// Marks a hero as bought, stores and flushes.
   static void setUnlocked(std::string_view id);

@@ -2,6 +2,7 @@
 #include "stage/StageSetup.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/StoredRead.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "progress/GameProgress.h"
@@ -80,6 +82,8 @@ void GameManager::awake() {
   if (setupStageMap()) {
     setupTimer();
     startGame();
+  } else {
+    refuseBoard();
   }
   testLevel = false;
   checkSwipeTutorial();
@@ -184,6 +188,16 @@ engine::Sequence GameManager::startGameSequence() {
 
 // --- outcome ---
 
+void GameManager::refuseBoard() {
+  // Nothing can be played without a board: the stage ends here, and the failure popup offers the
+  // ways on (restart the chapter, go home) instead of leaving a run with no working button.
+  outcomeDecided_ = true;
+  stopCountdown();
+  stopSequence(startGame_);
+  gameState_ = GameState::Failed;
+  if (CanvasGlobal* canvas = CanvasGlobal::instance) canvas->showPopupFailure();
+}
+
 void GameManager::onLevelFail(float delayToShowPopup) {
   if (outcomeDecided_) {
     engine::logLine("GameManager: stage " + std::to_string(chapterStageIndex_) +
@@ -269,7 +283,14 @@ void GameManager::goToNextStage() {
   auto arrive = [this] {
     // The next board begins a new stage, with its own outcome.
     outcomeDecided_ = false;
-    if (!setupStageMap()) return;
+    if (!setupStageMap()) {
+      // The message is on the display; the camera comes back from its pan so the run is not left
+      // looking at nothing.
+      if (engine::Transform* container = cameraContainer.get())
+        Corvel::TransformX::setPositionX(*container, 0);
+      refuseBoard();
+      return;
+    }
     auto play = [this] {
       setupTimer();
       startGame();
@@ -324,6 +345,8 @@ void GameManager::restartStage() {
   if (setupStageMap()) {
     setupTimer();
     startGame();
+  } else {
+    refuseBoard();
   }
 }
 
@@ -375,7 +398,13 @@ void GameManager::updateNumEnemies(std::int32_t amount) { numEnemies_ += amount;
 // --- swipe tutorial ---
 
 void GameManager::checkSwipeTutorial() {
-  if (chapterStageIndex_ != kTutorialStage || engine::Prefs::GetInt(KEY_SWIPE_TUTORIAL, 0) != 0) return;
+  if (chapterStageIndex_ != kTutorialStage) return;
+  // Only the game writes this mark (1); a value of another kind reads as not shown yet, any other
+  // number as shown.
+  const int shown = engine::readStoredInt(
+      KEY_SWIPE_TUTORIAL, {0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "0 or 1",
+                           [](int mark) { return mark == 0 ? 0 : 1; }});
+  if (shown != 0) return;
   // Tied to the controller: leaving the scene within the second leaves the key unset, and the
   // tutorial is shown on the next visit instead of landing in a scene that no longer exists.
   engine::invokeAfter(

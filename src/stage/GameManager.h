@@ -137,6 +137,8 @@ class GameManager : public engine::Component {
 
  private:
   bool setupStageMap();
+  /// Ends a stage whose board could not be loaded: Failed, and the failure popup.
+  void refuseBoard();
   void setupTimer();
   engine::Sequence countdownDuration(std::int32_t duration);
   void stopCountdown();

@@ -24,6 +24,12 @@ void checkHintAfter() {
   if (StageHints* hint = StageHints::instance) hint->checkStepAfterCompleted();
 }
 
+/// True while both still stand on the board being played: a blow or an arrow of a board that is
+/// being replaced changes nothing on the next one.
+bool onLiveBoard(const Hero& hero, const StageFoe& enemy) {
+  return !hero.gameObject().isDestroyRequested() && !enemy.gameObject().isDestroyRequested();
+}
+
 }  // namespace
 
 engine::Sequence Hero::moveToAttack() {
@@ -54,7 +60,7 @@ void Hero::attackSword(StageFoe& enemy) {
   auto onHit = [self = self_, target = engine::Handle<StageFoe>(&enemy)] {
     Hero* hero = self.get();
     StageFoe* foe = target.get();
-    if (!hero || !foe) return;
+    if (!hero || !foe || !onLiveBoard(*hero, *foe)) return;
     if (hero->stars() < foe->level) {
       foe->hitBack(hero->guarded(&Hero::onEnemyHitBack));
     } else {
@@ -81,12 +87,12 @@ void Hero::attackBow(StageFoe& enemy) {
   auto onArrowHitEnemy = [self = self_, target] {
     Hero* hero = self.get();
     StageFoe* foe = target.get();
-    if (!hero || !foe) return;
+    if (!hero || !foe || !onLiveBoard(*hero, *foe)) return;
     if (hero->stars() < foe->level) {
       foe->panic([self, target] {
         Hero* h = self.get();
         StageFoe* e = target.get();
-        if (!h || !e) return;
+        if (!h || !e || !onLiveBoard(*h, *e)) return;
         e->moveTowardHeroToHitBack(h->transform(), h->guarded(&Hero::onKillEnemyBow),
                                    h->guarded(&Hero::onEnemyHitBack));
       });
@@ -96,7 +102,8 @@ void Hero::attackBow(StageFoe& enemy) {
     }
   };
   auto onArrowHitWall = [self = self_] {
-    if (Hero* hero = self.get()) hero->onEnemyHitBack(false);
+    if (Hero* hero = self.get(); hero && !hero->gameObject().isDestroyRequested())
+      hero->onEnemyHitBack(false);
   };
   if (heroModel) {
     heroModel->shootArrowToEnemy(enemy.gameObject(), transform().forward(), std::move(onArrowHitEnemy),
@@ -155,6 +162,8 @@ void Hero::doAfterSteps() {
 // --- outcome ---
 
 void Hero::checkForVictory() {
+  // The count belongs to the board being played; a hero whose board is going has no say in it.
+  if (gameObject().isDestroyRequested()) return;
   GameManager* manager = GameManager::instance;
   if (manager && manager->isDefeatedAllEnemies()) checkOnLevelComplete();
 }
@@ -172,6 +181,7 @@ void Hero::checkOnLevelComplete() {
 }
 
 void Hero::checkOnLevelFail() {
+  if (gameObject().isDestroyRequested()) return;
   GameManager* manager = GameManager::instance;
   if (!manager) return;
   if (!manager->isPaused()) {

@@ -9,9 +9,34 @@
 #include "shell/assets/ResourceLoader.h"
 
 ObjectStarCounter::ObjectStarCounter(const ObjectStarCounter& other)
-    : engine::Component(other), starContainer(other.starContainer) {}
+    : engine::Component(other),
+      starContainer(other.starContainer),
+      compactRow(other.compactRow),
+      compactCount(other.compactCount) {}
 
-void ObjectStarCounter::remapReferences(const engine::ReferenceMap& map) { map.remap(starContainer); }
+void ObjectStarCounter::remapReferences(const engine::ReferenceMap& map) {
+  map.remap(starContainer);
+  map.remap(compactRow);
+  map.remap(compactCount);
+}
+
+std::string ObjectStarCounter::compactText(std::int32_t numStars) {
+  return "\u00d7" + std::to_string(numStars);
+}
+
+bool ObjectStarCounter::isCompact() const { return compactRow && compactRow->activeSelf(); }
+
+void ObjectStarCounter::showForm(std::int32_t numStars) {
+  engine::GameObject* compact = compactRow.get();
+  // The container may be the row itself (a template without one): then there is no form to swap.
+  if (!compact || !starContainer || starContainer.get() == &transform()) return;
+  const bool useCompact = numStars >= COMPACT_FROM;
+  if (useCompact)
+    if (engine::WorldText* count = compactCount.get()) count->text = compactText(numStars);
+  if (compact->activeSelf() != useCompact) compact->setActive(useCompact);
+  engine::GameObject& icons = starContainer->gameObject();
+  if (icons.activeSelf() == useCompact) icons.setActive(!useCompact);
+}
 
 void ObjectStarCounter::setStars(std::int32_t numStars) {
   // An icon destroyed from outside (with its container, say) can no longer be reused.
@@ -35,6 +60,7 @@ void ObjectStarCounter::setStars(std::int32_t numStars) {
     icon.setLocalPosition(engine::Vec3::left() * (n * 0.5f - 0.5f) * STAR_GAP +
                           engine::Vec3::right() * static_cast<float>(i) * STAR_GAP);
   }
+  showForm(numStars);
 }
 
 std::int32_t ObjectStarCounter::visibleStars() const {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/BuiltinTextures.h"
+#include "engine/render/WorldText.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/ObjectStarCounter.h"
 
@@ -14,10 +15,40 @@ namespace {
 
 constexpr float kStarSize = 1.3f;
 
+// The compact form: one star and the count beside it, about as wide as three icons, so that
+// neighbours' rows never meet.
+engine::GameObject& buildCompactRow(engine::GameObject& root, ObjectStarCounter& counter) {
+  engine::GameObject& compact = root.createChild("compact");
+  engine::GameObject& star = compact.createChild("star");
+  star.transform().setLocalPosition({-0.85f, 0, 0});
+  auto& look = star.addComponent<engine::BillboardRenderer>();
+  look.sprite.texture = engine::BuiltinTextures::star();
+  look.color = engine::Color::hex(0xFFD23F);
+  look.size = {kStarSize * 1.25f, kStarSize * 1.25f};
+  look.sortingOrder = 10;
+  engine::GameObject& count = compact.createChild("count");
+  count.transform().setLocalPosition({0.75f, 0, 0});
+  auto& text = count.addComponent<engine::WorldText>();
+  text.faceCamera = true;
+  text.style.size = 1.45f;
+  text.style.bold = true;
+  text.style.color = engine::Color::hex(0xFFF3C4);
+  text.style.outlineColor = engine::Color::hex(0x3A2A10);
+  text.style.outlineWidth = 0.16f;
+  text.style.hAlign = engine::HAlign::Left;
+  text.box = {-0.4f, -0.9f, 3.0f, 1.8f};
+  text.sortingOrder = 11;
+  counter.compactCount.reset(&text);
+  compact.setActive(false);
+  return compact;
+}
+
 std::unique_ptr<engine::GameObject> buildStarCounter() {
   auto root = engine::GameObject::createDetached("ObjectStarCounter");
   engine::GameObject& container = root->createChild("starContainer");
-  root->addComponent<ObjectStarCounter>().starContainer.reset(&container.transform());
+  auto& counter = root->addComponent<ObjectStarCounter>();
+  counter.starContainer.reset(&container.transform());
+  counter.compactRow.reset(&buildCompactRow(*root, counter));
   return root;
 }
 

@@ -25,19 +25,20 @@ class StageSetup {
  public:
   StageSetup() = delete;
 
-  /// Height of the camera above the board: a board of 7 cells across fills the width of a portrait
-  /// screen with a margin, and 11 rows fit between the heads-up display and its buttons.
-  static constexpr float CAMERA_HEIGHT = 68.0f;
+  /// Height of the camera above the board and its distance behind it: a board of 7 cells across and
+  /// 11 rows fills the width of a portrait screen with a margin, between the heads-up display and
+  /// its buttons; the view looks down at about 53 degrees.
+  static constexpr float CAMERA_HEIGHT = 64.0f;
   /// Distance of the camera behind the board's centre (toward -z).
-  static constexpr float CAMERA_BACK = 36.0f;
+  static constexpr float CAMERA_BACK = 44.0f;
   /// How far beyond the board's centre the camera looks, so the board sits a little below the middle
   /// of the screen, clear of the taller heads-up display at the top.
   static constexpr float CAMERA_AIM_AHEAD = 3.5f;
   /// The band of the screen a board is framed in, as fractions of the canvas from its bottom-left
-  /// corner: above the message plate and the buttons, below the timer, the banner, the progress bar
-  /// and the swipe tutorial's caption.
+  /// corner: above the message plate and the buttons, below the timer, the ribbon and the progress
+  /// bar.
   static constexpr float PLAY_BAND_LEFT = 0.02f, PLAY_BAND_RIGHT = 0.98f;
-  static constexpr float PLAY_BAND_BOTTOM = 0.22f, PLAY_BAND_TOP = 0.69f;
+  static constexpr float PLAY_BAND_BOTTOM = 0.22f, PLAY_BAND_TOP = 0.775f;
   /// The nearest and farthest the camera may come to a board, as factors of the distance above.
   static constexpr float CLOSEST_FRAMING = 0.7f, FARTHEST_FRAMING = 1.3f;
   /// Distance of the swipe area in front of the camera.

@@ -1,30 +1,60 @@
 #include "stage/WeaponIcon.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
+#include "engine/render/BillboardRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureRegistry.h"
+#include "shell/art/IconAtlas.h"
 #include "stage/Hero.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::PrimitiveType;
 using engine::Vec3;
 
 // Beside the hero's head, clear of its star row.
 constexpr Vec3 kIconOffset{3.2f, 5.5f, 0};
+// Width of the badge in world units.
+constexpr float kBadgeSize = 2.8f;
 
-void part(GameObject& parent, std::string name, PrimitiveType type, Color color, Vec3 position, Vec3 scale,
-          Vec3 euler = {}) {
-  GameObject& go = parent.createChild(std::move(name));
-  go.transform().setLocalPosition(position);
-  go.transform().setLocalScale(scale);
-  go.transform().setLocalEulerAngles(euler);
-  go.addComponent<engine::MeshRenderer>(type, engine::makeMaterial(color, engine::Shading::Unlit));
+// A round badge: a dark disc in a light ring, drawn once, on which the weapon's picture sits.
+engine::TextureId badgeTexture() {
+  static const engine::TextureId id = [] {
+    constexpr int kSize = 96;
+    engine::Image image = engine::Image::filled(kSize, kSize, Color::clear());
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / kSize - 0.5f;
+        const float dy = (static_cast<float>(y) + 0.5f) / kSize - 0.5f;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        if (r <= 0.41f)
+          image.set(x, y, Color::hex(0x3a2656, 0.92f));
+        else if (r <= 0.49f)
+          image.set(x, y, Color::hex(0xfff3c4));
+      }
+    return engine::TextureRegistry::create(std::move(image));
+  }();
+  return id;
+}
+
+// The weapon's icon as the heads-up display draws it, on its badge, always facing the camera.
+GameObject& badge(GameObject& root, std::string name, Icon icon) {
+  GameObject& go = root.createChild(std::move(name));
+  go.transform().setLocalPosition(kIconOffset);
+  auto& disc = go.addComponent<engine::BillboardRenderer>();
+  disc.sprite.texture = badgeTexture();
+  disc.size = {kBadgeSize, kBadgeSize};
+  disc.sortingOrder = 12;
+  GameObject& picture = go.createChild("picture");
+  auto& art = picture.addComponent<engine::BillboardRenderer>();
+  art.sprite = iconSprite(icon).ref;
+  art.size = {kBadgeSize * 0.66f, kBadgeSize * 0.66f};
+  art.sortingOrder = 13;
+  return go;
 }
 
 }  // namespace
@@ -56,18 +86,8 @@ void WeaponIcon::hide() {
 
 WeaponIcon& WeaponIcon::create(engine::World& world) {
   GameObject& root = world.createObject("WeaponIcon");
-  GameObject& sword = root.createChild("iconSword");
-  sword.transform().setLocalPosition(kIconOffset);
-  part(sword, "Blade", PrimitiveType::Box, Color::hex(0xECEFF1), {0, 0.6f, 0}, {0.3f, 2.0f, 0.1f});
-  part(sword, "Guard", PrimitiveType::Box, Color::hex(0xFFC107), {0, -0.45f, 0}, {1.0f, 0.2f, 0.12f});
-  part(sword, "Grip", PrimitiveType::Box, Color::hex(0x6D4C41), {0, -0.85f, 0}, {0.22f, 0.6f, 0.12f});
-  GameObject& bow = root.createChild("iconBow");
-  bow.transform().setLocalPosition(kIconOffset);
-  part(bow, "Upper limb", PrimitiveType::Box, Color::hex(0x8D6E63), {-0.25f, 0.6f, 0}, {0.2f, 1.3f, 0.1f},
-       {0, 0, -25});
-  part(bow, "Lower limb", PrimitiveType::Box, Color::hex(0x8D6E63), {-0.25f, -0.6f, 0}, {0.2f, 1.3f, 0.1f},
-       {0, 0, 25});
-  part(bow, "String", PrimitiveType::Box, Color::hex(0xFAFAFA), {0.15f, 0, 0}, {0.05f, 2.3f, 0.05f});
+  GameObject& sword = badge(root, "iconSword", Icon::Sword);
+  GameObject& bow = badge(root, "iconBow", Icon::Bow);
   auto& icon = root.addComponent<WeaponIcon>();
   icon.iconSword.reset(&sword);
   icon.iconBow.reset(&bow);

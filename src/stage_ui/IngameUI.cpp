@@ -1,5 +1,6 @@
 #include "stage_ui/IngameUI.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
+#include "hints/HintController.h"
 #include "progress/GameProgress.h"
 #include "progress/wallets/HintHelper.h"
 #include "shell/assets/ResourceLoader.h"
@@ -38,6 +40,9 @@ IngameUI::IngameUI(const IngameUI& other)
       buttonWeapon(other.buttonWeapon),
       buttonReset(other.buttonReset),
       messagePlate(other.messagePlate),
+      hintWeaponPointer(other.hintWeaponPointer),
+      hintWantsSword(other.hintWantsSword),
+      hintWantsBow(other.hintWantsBow),
       keyCaps(other.keyCaps) {}
 
 void IngameUI::awake() {
@@ -78,6 +83,9 @@ void IngameUI::remapReferences(const engine::ReferenceMap& map) {
   map.remap(buttonWeapon);
   map.remap(buttonReset);
   map.remap(messagePlate);
+  map.remap(hintWeaponPointer);
+  map.remap(hintWantsSword);
+  map.remap(hintWantsBow);
   map.remap(keyCaps);
 }
 
@@ -194,7 +202,31 @@ void IngameUI::update() {
     const bool hasMessage = textMessage && !textMessage->text.empty();
     if (plate->activeSelf() != hasMessage) plate->setActive(hasMessage);
   }
+  showHintWeaponPointer();
   fitCamera();
+}
+
+void IngameUI::showHintWeaponPointer() {
+  engine::GameObject* pointer = hintWeaponPointer.get();
+  if (!pointer) return;
+  const HintController* hint = HintController::instance;
+  const std::optional<WeaponType> wanted = hint ? hint->weaponToSelect() : std::nullopt;
+  if (pointer->activeSelf() != wanted.has_value()) {
+    pointer->setActive(wanted.has_value());
+    // The bubble bobs toward the button for as long as it is shown.
+    if (engine::Transform* bob = pointer->transform().find("bob"); bob && wanted) {
+      engine::tweens().killTweensOf(bob);
+      bob->setLocalPosition({0, 0, 0});
+      engine::tweens()
+          .doLocalMoveY(*bob, -POINTER_BOB, 0.45f)
+          .setEase(engine::Ease::InOutSine)
+          .setLoops(-1, engine::LoopType::Yoyo)
+          .setLink(bob->gameObject());
+    }
+  }
+  if (!wanted) return;
+  if (engine::GameObject* sword = hintWantsSword.get()) sword->setActive(*wanted == WeaponType::Sword);
+  if (engine::GameObject* bow = hintWantsBow.get()) bow->setActive(*wanted == WeaponType::Bow);
 }
 
 void IngameUI::handleShortcuts() {

@@ -37,6 +37,8 @@ class IngameUI : public engine::Component, public EventListener<std::int32_t>, p
 
   /// Seconds from a progress fill request to its callback when the display has no progress bar.
   static constexpr float PROGRESS_FILL_DELAY = 1.0f;
+  /// How far the hint's weapon pointer bobs toward the weapon button, in design units.
+  static constexpr float POINTER_BOB = 24;
   /// Drawing order of the display's canvas (under the global canvas).
   static constexpr int SORTING_ORDER = 10;
 
@@ -71,6 +73,11 @@ class IngameUI : public engine::Component, public EventListener<std::int32_t>, p
   engine::Handle<engine::Button> buttonReset;
   /// The plate behind the message; hidden while there is no message.
   engine::Handle<engine::GameObject> messagePlate;
+  /// Points at the weapon button while a hint waits for the player to select its step's weapon.
+  engine::Handle<engine::GameObject> hintWeaponPointer;
+  /// The weapon the hint asks for, shown beside the pointer.
+  engine::Handle<engine::GameObject> hintWantsSword;
+  engine::Handle<engine::GameObject> hintWantsBow;
   /// The key caps of the buttons' shortcuts, shown once a keyboard is in use.
   std::vector<engine::Handle<engine::GameObject>> keyCaps;
 
@@ -124,7 +131,8 @@ class IngameUI : public engine::Component, public EventListener<std::int32_t>, p
   void onEnable() override;
   /// Stops listening.
   void onDisable() override;
-  /// The keyboard shortcuts, the key caps, the message plate and the interface camera.
+  /// The keyboard shortcuts, the key caps, the message plate, the hint's weapon pointer and the
+  /// interface camera.
   void update() override;
   /// Lets go of `instance` when this is it.
   void onDestroy() override;
@@ -136,4 +144,5 @@ class IngameUI : public engine::Component, public EventListener<std::int32_t>, p
   void spendHintAndShow();
   void handleShortcuts();
   void fitCamera();
+  void showHintWeaponPointer();
 };

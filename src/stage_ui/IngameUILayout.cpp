@@ -12,6 +12,7 @@
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
 #include "shell/art/IconAtlas.h"
+#include "shell/behaviours/ScalerLoop.h"
 #include "stage_ui/HudLook.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/StageUiKit.h"
@@ -28,6 +29,9 @@ constexpr float kRoundSmall = 140;  // the pause button
 constexpr float kRoundBig = 184;    // the buttons along the bottom
 constexpr float kBarScale = 1.35f;  // the progress bar is laid out in its own units, then enlarged
 constexpr float kBarMargin = 46;    // room left of the first visible node and right of the fifth
+// Room between the clipped window and the ends of its pill, so a track that runs on to hidden
+// nodes stops well inside the pill.
+constexpr float kPillPadding = 48;
 
 engine::Panel& plainNode(engine::Transform& parent, const char* name, float side) {
   engine::Panel& node = engine::WidgetKit::panel(
@@ -46,7 +50,7 @@ ChapterProgressBar& buildProgressBar(engine::Transform& root) {
   const float visible = ChapterProgressBar::NODE_SPACE * (ChapterProgressBar::NUM_VISIBLE_NODE - 1);
   const Vec2 viewSize{visible + 2 * kBarMargin, 100};
   engine::Panel& backing = engine::WidgetKit::panel(root, "chapterProgress", engine::UiSkin::pill(),
-                                                    {kTop, {0, -318}, {viewSize.x * kBarScale + 40, 150}});
+                                                    {kTop, {0, -318}, {viewSize.x * kBarScale + 2 * kPillPadding, 150}});
   backing.raycastTarget = false;
   engine::GameObject& view =
       engine::UiFactory::createObject(backing.transform(), "viewport", kMiddle, {0, 0}, viewSize);
@@ -88,6 +92,57 @@ engine::Button& roundButton(engine::Transform& root, const char* name, ButtonCol
   return button;
 }
 
+// A glowing ring round the weapon button and, above it, a bubble with the weapon a hint step asks
+// for, bobbing toward the button: shown while the hint waits for that weapon to be selected.
+void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
+  const Vec2 buttonCentre{-48 - kRoundBig / 2, 56 + kRoundBig / 2};
+  engine::GameObject& pointer =
+      engine::UiFactory::createObject(root, "hintWeaponPointer", kBottomRight, {0, 0}, {0, 0});
+  engine::PanelStyle ringStyle;
+  ringStyle.fill = engine::Color::clear();
+  ringStyle.border = engine::Color::hex(0xffe066);
+  ringStyle.borderWidth = 12;
+  ringStyle.radius = 999;
+  const float ringSide = kRoundBig + 44;
+  engine::Panel& ring =
+      engine::WidgetKit::panel(pointer.transform(), "ring", ringStyle, {kBottomRight, {0, 0}, {ringSide, ringSide}});
+  ring.raycastTarget = false;
+  engine::RectTransform& ringRect = ring.rectTransform();
+  ringRect.setPivot(kMiddle);
+  ringRect.setAnchoredPosition(buttonCentre);
+  Corvel::ScalerLoop& pulse = ring.gameObject().addComponent<Corvel::ScalerLoop>();
+  pulse.scale = 1.08f;
+
+  engine::PanelStyle bubbleStyle = engine::UiSkin::pill();
+  bubbleStyle.fill = engine::Color::hex(0xffd23f);
+  bubbleStyle.fillTop = engine::Color::hex(0xffe98a);
+  bubbleStyle.border = engine::Color::white();
+  bubbleStyle.borderWidth = 8;
+  bubbleStyle.radius = 999;
+  const float bubbleSide = 128;
+  engine::GameObject& bob =
+      engine::UiFactory::createObject(pointer.transform(), "bob", kBottomRight, {0, 0}, {0, 0});
+  engine::Panel& bubble =
+      engine::WidgetKit::panel(bob.transform(), "bubble", bubbleStyle, {kMiddle, {0, 0}, {bubbleSide, bubbleSide}});
+  bubble.raycastTarget = false;
+  engine::RectTransform& bubbleRect = bubble.rectTransform();
+  bubbleRect.setAnchors(kBottomRight, kBottomRight);
+  bubbleRect.setPivot(kMiddle);
+  bubbleRect.setAnchoredPosition({buttonCentre.x, buttonCentre.y + kRoundBig / 2 + 40 + bubbleSide / 2});
+  const float iconSide = bubbleSide * 0.66f;
+  ui.hintWantsSword.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsSword", iconSprite(Icon::Sword),
+                                                   {kMiddle, {0, 0}, {iconSide, iconSide}})
+                               .gameObject());
+  ui.hintWantsBow.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsBow", iconSprite(Icon::Bow),
+                                                 {kMiddle, {0, 0}, {iconSide, iconSide}})
+                             .gameObject());
+  engine::UiImage& arrow = engine::WidgetKit::icon(bubble.transform(), "arrow", iconSprite(Icon::ArrowDown),
+                                                   {kMiddle, {0, -bubbleSide / 2 - 22}, {64, 64}});
+  arrow.raycastTarget = false;
+  pointer.setActive(false);
+  ui.hintWeaponPointer.reset(&pointer);
+}
+
 }  // namespace
 
 IngameUI& IngameUI::create(engine::World& world) {
@@ -123,6 +178,8 @@ IngameUI& IngameUI::create(engine::World& world) {
   // The message above the bottom row.
   engine::PanelStyle plateStyle = engine::UiSkin::pill();
   plateStyle.radius = 40;
+  // Nearly opaque, so the water's ripples under it do not cut through the words.
+  plateStyle.fill.a = 0.9f;
   engine::Panel& plate =
       engine::WidgetKit::panel(root, "messagePlate", plateStyle, {kBottom, {0, 276}, {960, 130}});
   plate.raycastTarget = false;
@@ -154,6 +211,7 @@ IngameUI& IngameUI::create(engine::World& world) {
                               .gameObject());
   ui.iconWeaponBow->setActive(false);
   ui.textNotiWeapon.reset(&engine::WidgetKit::badge(weapon.transform(), "1", 72));
+  buildHintWeaponPointer(root, ui);
 
   // The interface camera sees exactly the screen; it draws nothing.
   engine::GameObject& cameraObject = world.createObject("IngameUICamera");

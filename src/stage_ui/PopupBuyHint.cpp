@@ -53,7 +53,7 @@ std::unique_ptr<engine::GameObject> PopupBuyHint::buildTemplate() {
   auto& popup = f.root->addComponent<PopupBuyHint>();
   popup.hideOnTouchOut = true;
 
-  StageUiKit::goldCounter(root, {1, 1}, {-50, -60});
+  StageUiKit::goldCounter(StageUiKit::walletBar(root), {1, 1}, {-36, -46});
   engine::WidgetKit::icon(w, "bulb", iconSprite(Icon::HintBulb), {{0.5f, 0.5f}, {0, 175}, {230, 230}});
   engine::TextStyle count = engine::UiSkin::caption(64);
   engine::WidgetKit::label(w, "amount", "x1", count, {{0.5f, 0.5f}, {130, 95}, {160, 90}});

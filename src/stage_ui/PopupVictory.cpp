@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
@@ -20,6 +21,25 @@
 #include "stage_ui/UIGoldDirector.h"
 
 using Corvel::NumberFormat;
+
+namespace {
+
+// Where a reward card's amount starts, and the room its sign takes.
+constexpr float kAmountX = 160, kSignWidth = 40;
+
+// Every reward card reads as a gain: an amount whose text carries no sign of its own (the diamonds,
+// and the gold once doubled) gets the card's own "+" in front of it.
+void showGainSign(engine::Label* amount) {
+  if (!amount || !amount->transform().parent()) return;
+  engine::Transform* signAt = amount->transform().parent()->find("sign");
+  auto* rect = dynamic_cast<engine::RectTransform*>(&amount->transform());
+  if (!signAt || !rect) return;
+  const bool ownSign = amount->text.starts_with('+');
+  signAt->gameObject().setActive(!ownSign);
+  rect->setAnchoredPosition({ownSign ? kAmountX : kAmountX + kSignWidth * 0.9f, rect->anchoredPosition().y});
+}
+
+}  // namespace
 
 PopupVictory::PopupVictory(const PopupVictory& other)
     : Popup(other),
@@ -64,6 +84,8 @@ void PopupVictory::updateUI() {
   if (engine::Label* l = textDiamondReward.get())
     l->setText(NumberFormat::format(diamondReward, NumberFormat::AMOUNT));
   if (ButtonTextNode* x2 = buttonX2.get()) x2->setPositive(Corvel::AdManager::isRewardedAdReady());
+  showGainSign(textGoldReward.get());
+  showGainSign(textDiamondReward.get());
 }
 
 void PopupVictory::onClickButtonX2() {
@@ -86,6 +108,8 @@ void PopupVictory::payDouble() {
   engine::Label* gold = textGoldReward.get();
   if (diamonds) diamonds->setText(NumberFormat::format(diamondReward * 2, NumberFormat::AMOUNT));
   if (gold) gold->setText(NumberFormat::format(goldReward * 2, NumberFormat::AMOUNT));
+  showGainSign(gold);
+  showGainSign(diamonds);
   for (engine::Label* label : {diamonds, gold}) {
     if (!label) continue;
     engine::tweens()
@@ -127,24 +151,24 @@ std::unique_ptr<engine::GameObject> PopupVictory::buildTemplate() {
   auto& popup = f.root->addComponent<PopupVictory>();
 
   // The popup's own counters take the flying diamonds and gold while it is open.
-  StageUiKit::diamondCounter(root, {1, 1}, {-380, -60});
-  StageUiKit::goldCounter(root, {1, 1}, {-50, -60});
+  engine::Transform& bar = StageUiKit::walletBar(root);
+  StageUiKit::diamondCounter(bar, {1, 1}, {-376, -46});
+  StageUiKit::goldCounter(bar, {1, 1}, {-36, -46});
 
-  engine::WidgetKit::icon(w, "starLeft", iconSprite(Icon::Star), {{0.5f, 0.5f}, {-200, 330}, {150, 150}});
-  engine::WidgetKit::icon(w, "starMiddle", iconSprite(Icon::Star), {{0.5f, 0.5f}, {0, 355}, {190, 190}});
-  engine::WidgetKit::icon(w, "starRight", iconSprite(Icon::Star), {{0.5f, 0.5f}, {200, 330}, {150, 150}});
+  engine::WidgetKit::icon(w, "starLeft", iconSprite(Icon::Star), {{0.5f, 0.5f}, {-190, 350}, {130, 130}});
+  engine::WidgetKit::icon(w, "starMiddle", iconSprite(Icon::Star), {{0.5f, 0.5f}, {0, 372}, {170, 170}});
+  engine::WidgetKit::icon(w, "starRight", iconSprite(Icon::Star), {{0.5f, 0.5f}, {190, 350}, {130, 130}});
 
-  engine::TextStyle chapterStyle = engine::UiSkin::body(60);
+  // "CHAPTER", its number and "cleared!" stacked on the popup's middle line, so they stay centred
+  // whatever the width of the number.
+  engine::TextStyle chapterStyle = engine::UiSkin::body(52);
   chapterStyle.bold = true;
-  chapterStyle.hAlign = engine::HAlign::Right;
-  engine::WidgetKit::label(w, "chapterCaption", "CHAPTER", chapterStyle,
-                           {{0.5f, 0.5f}, {-160, 200}, {400, 90}});
-  engine::TextStyle numberStyle = engine::UiSkin::caption(96);
+  engine::WidgetKit::label(w, "chapterCaption", "CHAPTER", chapterStyle, {{0.5f, 0.5f}, {0, 250}, {500, 64}});
+  engine::TextStyle numberStyle = engine::UiSkin::caption(104);
   numberStyle.color = engine::Color::hex(0xff9a2e);
-  numberStyle.hAlign = engine::HAlign::Left;
   popup.textChapterIndex.reset(&engine::WidgetKit::label(w, "textChapterIndex", "1", numberStyle,
-                                                         {{0.5f, 0.5f}, {160, 206}, {200, 110}}));
-  PopupKit::text(w, "cleared", "cleared!", 48, {0, 125}, {600, 70});
+                                                         {{0.5f, 0.5f}, {0, 170}, {300, 110}}));
+  PopupKit::text(w, "cleared", "cleared!", 46, {0, 88}, {600, 64});
 
   engine::TextStyle rewardStyle = engine::UiSkin::caption(64);
   rewardStyle.hAlign = engine::HAlign::Left;
@@ -162,7 +186,10 @@ std::unique_ptr<engine::GameObject> PopupVictory::buildTemplate() {
     engine::WidgetKit::icon(card.transform(), "icon", iconSprite(cards[i].icon),
                             {{0, 0.5f}, {20, 4}, {130, 130}});
     rewardLabels[i] = &engine::WidgetKit::label(card.transform(), "amount", "0", rewardStyle,
-                                                {{0, 0.5f}, {160, 4}, {215, 110}});
+                                                {{0, 0.5f}, {kAmountX, 4}, {215, 110}});
+    engine::Label& sign = engine::WidgetKit::label(card.transform(), "sign", "+", rewardStyle,
+                                                   {{0, 0.5f}, {kAmountX, 4}, {kSignWidth, 110}});
+    sign.gameObject().setActive(false);
   }
   popup.textGoldReward.reset(rewardLabels[0]);
   popup.textDiamondReward.reset(rewardLabels[1]);

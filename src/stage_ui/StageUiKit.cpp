@@ -54,6 +54,24 @@ UIDiamondDirector& StageUiKit::diamondCounter(engine::Transform& parent, engine:
   return director;
 }
 
+engine::Transform& StageUiKit::walletBar(engine::Transform& popupRoot) {
+  engine::PanelStyle style;
+  style.fill = engine::Color::hex(0x1d2447);
+  style.fillTop = engine::Color::hex(0x262f5c);
+  style.topShare = 0.5f;
+  style.shadow = engine::Color(0, 0, 0, 0.35f);
+  style.shadowOffset = {0, -10};
+  engine::Panel& bar = engine::WidgetKit::panel(popupRoot, "walletBar", style, {{0.5f, 1}, {0, 0}, {100, 100}});
+  engine::RectTransform& rect = bar.rectTransform();
+  // Across the whole width of any screen, from the top edge down.
+  rect.setAnchors({0, 1}, {1, 1});
+  rect.setPivot({0.5f, 1});
+  rect.setSizeDelta({0, WALLET_BAR_HEIGHT});
+  rect.setAnchoredPosition({0, 0});
+  // It takes taps, so none reaches the display under it.
+  return bar.transform();
+}
+
 engine::GameObject& StageUiKit::keyCap(engine::Transform& owner, const std::string& key) {
   engine::PanelStyle cap;
   cap.fill = engine::Color::hex(0xf4f1ea);

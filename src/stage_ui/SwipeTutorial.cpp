@@ -1,6 +1,10 @@
 #include "stage_ui/SwipeTutorial.h"
 
+#include <iterator>
+
 #include "engine/tween/TweenManager.h"
+#include "hints/HintController.h"
+#include "hints/HintStep.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
@@ -12,14 +16,22 @@
 
 namespace {
 
-struct Way {
-  engine::Vec2 direction;
-  float arrowTurn;  // degrees from the arrow's own rightward direction
-};
+using Way = SwipeTutorial::Way;
 
-constexpr Way kWays[] = {{{0, 1}, 90}, {{1, 0}, 0}, {{0, -1}, -90}, {{-1, 0}, 180}};
+// In the order of the hint's directions: up, down, left, right.
+constexpr Way kWays[] = {{{0, 1}, 90}, {{0, -1}, -90}, {{-1, 0}, 180}, {{1, 0}, 0}};
 
 }  // namespace
+
+std::vector<SwipeTutorial::Way> SwipeTutorial::waysToShow() {
+  // The stage's first hint step is the swipe its message asks for: show only that one, so the
+  // finger never contradicts the words. Without a hint, every way in turn.
+  const HintController* hint = HintController::instance;
+  const HintStep* first = hint && !hint->listSteps.empty() ? hint->listSteps.front().get() : nullptr;
+  const int way = first ? static_cast<int>(first->actionBefore.forward) : -1;
+  if (way < 0 || way >= static_cast<int>(std::size(kWays))) return std::vector<Way>(std::begin(kWays), std::end(kWays));
+  return {kWays[way]};
+}
 
 void SwipeTutorial::start() {
   engine::RectTransform* f = finger.get();
@@ -27,15 +39,21 @@ void SwipeTutorial::start() {
   engine::Handle<engine::RectTransform> tip(f);
   engine::Handle<engine::RectTransform> pointer(arrow);
   auto seq = engine::tweens().sequence();
-  for (const Way& way : kWays) {
-    seq.appendCallback([tip, pointer, way] {
-      if (engine::RectTransform* t = tip.get()) t->setAnchoredPosition({0, 0});
+  for (const Way& way : waysToShow()) {
+    // The finger swipes in a lane beside the middle of the board, so it does not hide the hero's
+    // path and the marker at its end: right of the middle for an upward or downward swipe, below it
+    // for a sideways one.
+    const engine::Vec2 lane = way.direction.x == 0 ? engine::Vec2{LANE_OFFSET, -SWIPE_DISTANCE * 0.5f}
+                                                   : engine::Vec2{0, -LANE_OFFSET * 1.4f};
+    const engine::Vec2 from = lane - way.direction * (SWIPE_DISTANCE * 0.5f);
+    seq.appendCallback([tip, pointer, way, from, lane] {
+      if (engine::RectTransform* t = tip.get()) t->setAnchoredPosition(from);
       if (engine::RectTransform* a = pointer.get()) {
-        a->setAnchoredPosition(way.direction * (SWIPE_DISTANCE * 0.5f));
+        a->setAnchoredPosition(lane);
         a->setLocalEulerAngles({0, 0, way.arrowTurn});
       }
     });
-    seq.append(engine::doAnchorPos(*f, way.direction * SWIPE_DISTANCE, SWIPE_DURATION)
+    seq.append(engine::doAnchorPos(*f, from + way.direction * SWIPE_DISTANCE, SWIPE_DURATION)
                    .setEase(engine::Ease::InOutSine));
     seq.appendInterval(SWIPE_PAUSE);
   }
@@ -54,9 +72,9 @@ std::unique_ptr<engine::GameObject> SwipeTutorial::buildTemplate() {
   auto& group = root->addComponent<engine::CanvasGroup>();
   group.blocksPointer = false;
   engine::Transform& t = root->transform();
-  // The words sit in the gap between the progress bar and the board.
+  // The words sit low on the board, clear of the chapter banner above it and of the finger's lane.
   engine::Panel& plate =
-      engine::WidgetKit::panel(t, "plate", engine::UiSkin::pill(), {{0.5f, 0.5f}, {0, 420}, {600, 100}});
+      engine::WidgetKit::panel(t, "plate", engine::UiSkin::pill(), {{0.5f, 0.5f}, {0, PLATE_Y}, {600, 100}});
   plate.raycastTarget = false;
   engine::WidgetKit::label(plate.transform(), "text", "Swipe to move", engine::UiSkin::caption(54),
                            {{0.5f, 0.5f}, {0, 2}, {560, 86}});

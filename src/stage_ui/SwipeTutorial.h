@@ -1,10 +1,12 @@
 #pragma once
 // The swipe tutorial overlay shown once, over the first stage of the first chapter: a fingertip
-// that keeps swiping across the middle of the board, up, right, down and left in turn, an arrow
-// showing each way, and the words "Swipe to move" above the board. It never takes the pointer, so
+// that keeps swiping, in a lane beside the middle of the board, the way the stage's first move goes
+// (every way in turn when the board has no hint), an arrow showing the way, and the words
+// "Swipe to move" low on the board. It never takes the pointer, so
 // the player swipes right through it; the stage controller fades it out when the stage is won.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,18 @@ class SwipeTutorial : public engine::Component {
   static constexpr float SWIPE_DURATION = 0.7f;
   /// Seconds the finger rests before the next swipe.
   static constexpr float SWIPE_PAUSE = 0.35f;
+  /// How far from the middle of the screen the finger's lane runs, in design units.
+  static constexpr float LANE_OFFSET = 300;
+  /// Height of the words' plate from the middle of the screen, in design units.
+  static constexpr float PLATE_Y = -480;
+
+  /// One way of swiping: its direction on the screen (y up) and the turn of the arrow showing it.
+  struct Way {
+    engine::Vec2 direction;
+    float arrowTurn;  // degrees from the arrow's own rightward direction
+  };
+  /// The ways the finger shows, in order.
+  static std::vector<Way> waysToShow();
 
   SwipeTutorial() = default;
   /// Copies the references.

@@ -2,8 +2,9 @@
 // A test fixture that runs the game scene in a real window of the SDL back end, on boards the test
 // writes into its own asset folder, and writes what it draws as pictures. The pictures are kept in
 // the folder named by an environment variable when it is set, so that a person can look at them;
-// otherwise they go to a temporary folder that is removed afterwards. Without a variable set the
-// window is half the design size, which draws the same layout four times faster.
+// otherwise they go to a temporary folder that is removed afterwards. Without a variable set (or with
+// $SHOTS_AT_HALF_SIZE set) the window is half the design size, which draws the same layout four times
+// faster.
 
 #include <gtest/gtest.h>
 
@@ -77,8 +78,11 @@ class GameWindowTest : public ::testing::Test {
     config.assetRoot = assets.string();
     world = std::make_unique<engine::World>(config);
     engine::WindowSettings window;
-    window.width = keepShots ? kDesignWidth : kDesignWidth / 2;
-    window.height = keepShots ? kDesignHeight : kDesignHeight / 2;
+    // Kept pictures are drawn at the design size unless $SHOTS_AT_HALF_SIZE asks for the small screen.
+    const char* half = std::getenv("SHOTS_AT_HALF_SIZE");
+    const bool full = keepShots && !(half && *half);
+    window.width = full ? kDesignWidth : kDesignWidth / 2;
+    window.height = full ? kDesignHeight : kDesignHeight / 2;
     window.vsync = false;
     if (!platform.open(window)) {
       error = platform.error();

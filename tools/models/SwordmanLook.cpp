@@ -11,13 +11,14 @@ HeroOutfit SwordmanLook::dress(engine::GameObject& root) {
   build.shirt = Color::hex(0x2F6DB5);
   build.trousers = Color::hex(0x3E4A59);
   const HeroRig::Parts p = HeroRig::build(root, build);
-  const Color steel = Color::hex(0xCFD8DC);
+  // Bronze, so that from above the hero reads as a warm disc, never as the pale ghosts it fights.
+  const Color bronze = Color::hex(0xC8823A);
 
-  // The kettle helmet: a dome and a broad brim, a grey disc seen from above.
-  ModelParts::part(*p.head, "Dome", PrimitiveType::Sphere, steel, {0, 0.95f, 0}, {1.32f, 0.9f, 1.32f});
-  ModelParts::part(*p.head, "Brim", PrimitiveType::Cylinder, ModelParts::shade(steel, -0.15f), {0, 0.98f, 0},
+  // The kettle helmet: a dome and a broad brim, a bronze disc seen from above.
+  ModelParts::part(*p.head, "Dome", PrimitiveType::Sphere, bronze, {0, 0.95f, 0}, {1.32f, 0.9f, 1.32f});
+  ModelParts::part(*p.head, "Brim", PrimitiveType::Cylinder, ModelParts::shade(bronze, -0.15f), {0, 0.98f, 0},
                    {2.1f, 0.06f, 2.1f});
-  ModelParts::part(*p.head, "Knob", PrimitiveType::Sphere, Color::hex(0xFFC107), {0, 1.42f, 0},
+  ModelParts::part(*p.head, "Knob", PrimitiveType::Sphere, Color::hex(0xB71C1C), {0, 1.42f, 0},
                    engine::Vec3::one() * 0.24f);
   ModelParts::rounded(*p.torso, "Emblem", 0.3f, Color::hex(0xF5F5F5), {0, 0.05f, 0.5f}, {0.35f, 0.5f, 0.06f});
 

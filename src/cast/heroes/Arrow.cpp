@@ -22,6 +22,10 @@ void Arrow::awake() {
 
 void Arrow::move(engine::GameObject* enemyObject, engine::Vec3 forward, std::function<void()> onHitEnemy_,
                  std::function<void()> onHitWall_) {
+  // The arrow belongs to the board it was shot on: when that board is replaced (a reset, a hint, a
+  // revive) the arrow goes with it, and none of its callbacks runs on the new board.
+  engine::Transform& root = transform().root();
+  board.reset(&root == &transform() ? nullptr : &root.gameObject());
   transform().setParent(nullptr, engine::KeepWorld::Yes);
   transform().setRotation(engine::Quat::lookRotation(forward));
   enemy.reset(enemyObject);
@@ -37,9 +41,20 @@ void Arrow::move(engine::GameObject* enemyObject, engine::Vec3 forward, std::fun
   flight_ = startSequence(flight());
 }
 
+bool Arrow::boardGone() {
+  if (!board.identity()) return false;
+  const engine::GameObject* root = board.get();
+  if (root && !root->isDestroyRequested()) return false;
+  onHitEnemy = nullptr;
+  onHitWall = nullptr;
+  engine::destroy(gameObject());
+  return true;
+}
+
 engine::Sequence Arrow::flight() {
   float t = 0;
   while (true) {
+    if (boardGone()) co_return;
     if (t >= MAX_FLIGHT_TIME) {
       // A flight that never touched its enemy still counts as a hit, so the attack always ends.
       std::function<void()> callback = std::move(onHitEnemy);
@@ -56,7 +71,7 @@ engine::Sequence Arrow::flight() {
 }
 
 void Arrow::onTriggerEnter(engine::Collider& other) {
-  if (hasCollided || !flight_.isRunning()) return;
+  if (hasCollided || !flight_.isRunning() || boardGone()) return;
   if (&other.gameObject() == enemy.get()) {
     hitEnemy();
   } else if (other.gameObject().compareTag(Constant::TAG_WALL)) {

@@ -2,7 +2,8 @@
 // The projectile of the bow. It waits on the bow until the hero model launches it with move(); then
 // it flies straight along its forward axis, strikes the enemy it was shot at or a wall, and reports
 // through one of two callbacks. A flight that lasts 2 s without a strike counts as a hit on the
-// enemy, so an attack always ends.
+// enemy, so an attack always ends. It belongs to the board it was shot from: once that board is
+// being replaced the arrow goes without a callback, so nothing of an old board acts on the new one.
 
 #include <functional>
 
@@ -36,6 +37,8 @@ class Arrow : public engine::Component {
   std::function<void()> onHitWall;
   /// Set on the first strike; later contacts are ignored.
   bool hasCollided = false;
+  /// The root of the board the arrow was shot from (set at launch; none when shot from no board).
+  engine::Handle<engine::GameObject> board;
 
   /// Leaves the bow and flies along `forward` toward `enemyObject`.
   virtual void move(engine::GameObject* enemyObject, engine::Vec3 forward, std::function<void()> onHitEnemy_,
@@ -55,6 +58,8 @@ class Arrow : public engine::Component {
   void onTriggerEnter(engine::Collider& other) override;
 
  private:
+  /// True (and the arrow going, its callbacks dropped) once its board is being replaced.
+  bool boardGone();
   engine::Sequence flight();
   engine::SequenceHandle flight_;
 };

@@ -1,6 +1,10 @@
 #include "progress/wallets/StoredBalance.h"
 
+#include <limits>
+
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/StoredRead.h"
+#include "progress/Saturating.h"
 
 std::int32_t StoredBalance::value() {
   ensureLoaded();
@@ -8,7 +12,10 @@ std::int32_t StoredBalance::value() {
 }
 
 void StoredBalance::load() {
-  value_ = engine::Prefs::GetInt(key_, 0);
+  // Any 32-bit balance is sound (spends are checked by their callers, and a negative balance is
+  // kept); only a value of another kind is refused.
+  value_ = engine::readStoredInt(key_, {0, std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max(), "a whole number"});
   loaded_ = true;
 }
 
@@ -23,7 +30,7 @@ void StoredBalance::add(std::int32_t amount) {
 
 void StoredBalance::addAndStore(std::int32_t amount) {
   ensureLoaded();
-  value_ += amount;
+  value_ = addSaturated(value_, amount);
   engine::Prefs::SetInt(key_, value_);
   engine::Prefs::Save();
 }

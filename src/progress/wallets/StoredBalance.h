@@ -18,9 +18,10 @@ class StoredBalance {
   std::int32_t value();
   /// Reads the balance from the store (0 when absent).
   void load();
-  /// Adds `amount`, writes the new balance and flushes the store; 0 changes and writes nothing.
+  /// Adds `amount` (held at the 32-bit limits instead of wrapping), writes the new balance and
+  /// flushes the store; 0 changes and writes nothing.
   void add(std::int32_t amount);
-  /// Adds `amount` (0 included), writes the new balance and flushes the store.
+  /// Adds `amount` (0 included, held at the 32-bit limits), writes the new balance and flushes.
   void addAndStore(std::int32_t amount);
 
  private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/StoredRead.h"
 
 namespace {
 constexpr const char* kKeySoundFx = "sound_fx";
@@ -15,8 +16,8 @@ float GameSetting::clampVolume(float value, float fallback) {
 }
 
 void GameSetting::init() {
-  soundFx = clampVolume(engine::Prefs::GetFloat(kKeySoundFx, 1.0f));
-  music = clampVolume(engine::Prefs::GetFloat(kKeyMusic, 1.0f));
+  soundFx = engine::readStoredFloat(kKeySoundFx, 1.0f, 0.0f, 1.0f, "a volume from 0 to 1");
+  music = engine::readStoredFloat(kKeyMusic, 1.0f, 0.0f, 1.0f, "a volume from 0 to 1");
 }
 
 void GameSetting::setSoundFxVolume(float value) {

@@ -1,5 +1,6 @@
 #include "stage/board/BoardLooks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Material.h"
@@ -17,6 +18,8 @@ using engine::Vec3;
 
 // Blocks are drawn a little smaller than their cell so the grid reads at a glance.
 constexpr float kGap = 0.12f;
+// How thick a thin wall is drawn, in world units.
+constexpr float kThinWallLook = 1.5f;
 
 Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -59,13 +62,16 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
   const MaterialPtr blockMat = engine::makeMaterial(Color::hex(0xc9a66b));
   const MaterialPtr wood = engine::makeMaterial(Color::hex(0xa0673a));
   const MaterialPtr woodDark = engine::makeMaterial(Color::hex(0x6b4023));
-  const MaterialPtr waterMat = engine::makeMaterial(Color::hex(0x3aa6d8, 0.82f));
+  // Deep water, darker than any sky, with light ripples, so a hole plainly shows water.
+  const MaterialPtr waterMat = engine::makeMaterial(Color::hex(0x1d5f8c));
+  const MaterialPtr rippleMat = engine::makeMaterial(Color::hex(0x7fd3f2), engine::Shading::Unlit);
 
   const Vec3 slab{cell - kGap, 0.6f, cell - kGap};
   auto ground = [&](GameObject& go, const MaterialPtr& top) {
     look(go, {0, -0.3f, 0}, slab, top);
-    look(go, {0, -0.6f - (depth - 0.6f) / 2, 0}, {cell - kGap - 0.2f, depth - 0.6f, cell - kGap - 0.2f}, soil,
-         engine::PrimitiveType::Box);
+    // The soil under the slab fills its whole cell, so the gaps between slabs read as dark grid
+    // lines instead of letting the water below show through.
+    look(go, {0, -0.6f - (depth - 0.6f) / 2, 0}, {cell, depth - 0.6f, cell}, soil, engine::PrimitiveType::Box);
   };
 
   auto section = [&](const char* name) -> GameObject* {
@@ -82,8 +88,12 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
       GameObject& piece = w->transform().child(i)->gameObject();
       if (piece.name().starts_with("Wall edge")) {
         const bool vertical = piece.name().find("right of") != std::string::npos;
-        const float t = BoardBuilder::WALL_EDGE_THICKNESS;
-        look(piece, {0, height * 0.4f, 0}, {vertical ? t : cell, height * 0.8f, vertical ? cell : t}, wallMat);
+        // Drawn much thicker than its collider and as tall as a wall block, with the block's light
+        // top, so that even on a small screen it reads as a wall and not as a seam.
+        const float t = std::max(BoardBuilder::WALL_EDGE_THICKNESS, kThinWallLook);
+        look(piece, {0, height * 0.45f, 0}, {vertical ? t : cell, height * 0.9f, vertical ? cell : t}, wallMat);
+        look(piece, {0, height * 0.92f, 0}, {vertical ? t * 0.7f : cell - 0.4f, 0.3f, vertical ? cell - 0.4f : t * 0.7f},
+             wallTop);
       } else {
         ground(piece, groundMatA);
         look(piece, {0, height * 0.45f, 0}, {cell - 0.5f, height * 0.9f, cell - 0.5f}, wallMat);
@@ -114,8 +124,20 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
   if (GameObject* d = section("Decorations"))
     if (engine::Transform* w = d->transform().find("Water")) {
       // Wide enough to fill the view around the board.
-      const float wide = (board.width + 12) * cell;
-      const float deep = (board.height + 16) * cell;
+      const float wide = (board.width + 16) * cell;
+      const float deep = (board.height + 40) * cell;
       look(w->gameObject(), {0, 0, 0}, {wide, 0.2f, deep}, waterMat, engine::PrimitiveType::Box);
+      // One ripple under every cell of the board and a little around it, each a little shifted, so
+      // every hole shows some.
+      const int across = board.width + 4, along = board.height + 4;
+      for (int i = 0; i < across; ++i)
+        for (int j = 0; j < along; ++j) {
+          const unsigned h = static_cast<unsigned>(i * 73856093) ^ static_cast<unsigned>(j * 19349663);
+          const float dx = (static_cast<float>(h % 7) / 6.0f - 0.5f) * cell * 0.5f;
+          const float dz = (static_cast<float>((h / 7) % 5) / 4.0f - 0.5f) * cell * 0.5f;
+          const Vec3 at{(static_cast<float>(i) - (across - 1) * 0.5f) * cell + dx, 0.12f,
+                        (static_cast<float>(j) - (along - 1) * 0.5f) * cell + dz};
+          look(w->gameObject(), at, {cell * 0.42f, 0.04f, 0.22f}, rippleMat, engine::PrimitiveType::Box);
+        }
     }
 }

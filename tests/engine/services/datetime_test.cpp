@@ -258,6 +258,34 @@ TEST(ServicesIso8601, ZonedTimesBecomeLocalWallTime) {
   }
 }
 
+TEST(ServicesIso8601, ZonedTimesOutsideTheCalendarAreRefused) {
+  // Once were read as midnight of 1970-01-01, a moment that was never written.
+  struct Case {
+    const char* zone;
+    const char* text;
+    std::optional<DateTime> expected;
+  };
+  const Case cases[] = {
+      {"UTC0", "9999-12-31T23:59:59Z", at(9999, 12, 31, 23, 59, 59)},
+      {"UTC0", "9999-12-31T23:59:59-00:01", std::nullopt},
+      {"UTC0", "9999-12-31T23:59:59.999-23:59", std::nullopt},
+      {"UTC0", "0001-01-01T00:00:00+00:01", std::nullopt},
+      {"UTC0", "0001-01-01T00:01:00+00:01", at(1, 1, 1)},
+      {"XST-3", "9999-12-31T20:59:59Z", at(9999, 12, 31, 23, 59, 59)},
+      {"XST-3", "9999-12-31T21:00:00Z", std::nullopt},
+      {"XST+3", "0001-01-01T02:59:59Z", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv tz("TZ", c.zone);
+    EXPECT_EQ(Iso8601::parse(c.text), c.expected) << c.text << " in " << c.zone;
+    EXPECT_EQ(DateTimeText::parse(c.text, *Culture::find("en-US")), c.expected) << c.text << " in " << c.zone;
+  }
+  ScopedEnv tz("TZ", "UTC0");
+  EXPECT_EQ(LocalClock::tryFromUnixSeconds(253402300799), at(9999, 12, 31, 23, 59, 59));
+  EXPECT_EQ(LocalClock::tryFromUnixSeconds(253402300800), std::nullopt);
+  EXPECT_EQ(LocalClock::fromUnixSeconds(253402300800), DateTime{});
+}
+
 TEST(ServicesLocalClock, FakeClockStandsInWhileItLives) {
   {
     FakeLocalClock fake(at(2024, 3, 14, 23, 59, 30));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "enemies/Enemy.h"
@@ -70,20 +71,56 @@ TEST_F(HintStageTest, TheFixtureHintIsPlayedThroughStepByStep) {
   EXPECT_EQ(hint->currentStepIndex, 3);
   swipeAndSettle(MovingDirection::Down);
   EXPECT_EQ(hint->currentStepIndex, 4);
-  EXPECT_EQ(visibleStep(), 4);
+  // The last step shoots, but the sword is selected: its markers wait for the bow.
+  ASSERT_EQ(manager.currentWeapon(), WeaponType::Sword);
+  EXPECT_EQ(hint->weaponToSelect(), WeaponType::Bow);
+  EXPECT_EQ(visibleStep(), -1);
 
   // A sword blow where the step asks for the bow leaves the step alone.
-  ASSERT_EQ(manager.currentWeapon(), WeaponType::Sword);
   rig.hold(MovingDirection::Left);
   rig.drag(MovingDirection::None);
   rig.release();
   EXPECT_EQ(hint->currentStepIndex, 4);
   manager.switchWeapon();
   ASSERT_EQ(manager.currentWeapon(), WeaponType::Bow);
+  rig.world.stepFrames(20);
+  EXPECT_EQ(hint->weaponToSelect(), std::nullopt);
+  EXPECT_EQ(visibleStep(), 4);
   swipeAndSettle(MovingDirection::Left);  // the shot past the two holes
   EXPECT_FALSE(hint->isHintShowing);
   EXPECT_EQ(hint->currentStepIndex, 4);
   EXPECT_EQ(visibleStep(), -1);
+}
+
+TEST_F(HintStageTest, AStepWithTheOtherWeaponShowsOnlyWhileThatWeaponIsSelected) {
+  // The fixture's second step picks up the sword, which becomes the selected weapon; the last step
+  // shoots. Switching back and forth hides and shows its markers each time.
+  rig.addBoard(101, testsupport::readFixture("boards/pickups.board"));
+  GameManager& manager = rig.play(101);
+  HintController* hint = HintController::instance;
+  hint->startHint();
+  for (MovingDirection d : {MovingDirection::Right, MovingDirection::Right, MovingDirection::Right,
+                            MovingDirection::Down})
+    swipeAndSettle(d);
+  ASSERT_EQ(hint->currentStepIndex, 4);
+  ASSERT_EQ(manager.listWeapons().size(), 2u);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_EQ(manager.currentWeapon(), WeaponType::Sword);
+    EXPECT_EQ(hint->weaponToSelect(), WeaponType::Bow);
+    EXPECT_FALSE(hint->isStepShown());
+    EXPECT_EQ(visibleStep(), -1);
+    manager.switchWeapon();
+    rig.world.stepFrames(20);
+    EXPECT_EQ(hint->weaponToSelect(), std::nullopt);
+    EXPECT_TRUE(hint->isStepShown());
+    EXPECT_EQ(visibleStep(), 4);
+    manager.switchWeapon();
+    rig.world.stepFrames(20);
+  }
+  // The switches are part of the step: the hint is still on it.
+  EXPECT_EQ(hint->currentStepIndex, 4);
+  EXPECT_TRUE(hint->isHintShowing);
 }
 
 TEST_F(HintStageTest, ResettingTheStageRestartsTheHintOnTheFreshBoard) {

@@ -97,11 +97,13 @@ TEST_F(HeroHelperTest, StoredSelectionIsReadAtInit) {
 }
 
 TEST_F(HeroHelperTest, AnIdThatIsNotInTheTableNeverReachesAPath) {
+  // Such an id is read as the first hero: its model, and its talents.
   for (const char* stored : {"h9", "../../etc/passwd", "Heroes/h2", "", "H1", "h1 "}) {
     engine::Prefs::SetString("hero_id", stored);
     HeroHelper::init();
+    EXPECT_EQ(HeroHelper::heroId, "h1") << stored;
     EXPECT_EQ(HeroHelper::getCurrentHeroPrefabPath(), "Heroes/h1") << stored;
-    EXPECT_EQ(HeroHelper::getTalentBonus(TalentId::Gold), 0) << stored;
+    EXPECT_EQ(HeroHelper::getTalentBonus(TalentId::Gold), 10) << stored;
     EXPECT_EQ(HeroHelper::getTalentBonus(TalentId::Duration), 0) << stored;
   }
 }

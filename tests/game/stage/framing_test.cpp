@@ -20,7 +20,7 @@
 namespace {
 
 // The design canvas, and the band of it that the board may use (pixels from the bottom): above the
-// message plate (its top is at 404) and below the swipe tutorial's caption (its bottom is at 1330).
+// message plate (its top is at 406) and below the chapter progress bar (its bottom is at 1527).
 constexpr float kWidth = 1080, kHeight = 1920;
 constexpr float kPlayBottom = kHeight * GameScene::PLAY_BAND_BOTTOM, kPlayTop = kHeight * GameScene::PLAY_BAND_TOP;
 constexpr float kSideMargin = kWidth * GameScene::PLAY_BAND_LEFT;
@@ -82,6 +82,11 @@ TEST_F(StageFraming, EveryBoardOfTheCampaignFitsBetweenTheDisplayAndTheButtons) 
         std::abs(camera->transform().localPosition().y - GameScene::CLOSEST_FRAMING * GameScene::CAMERA_HEIGHT) < 1e-3f;
     EXPECT_TRUE(fillsWidth || fillsHeight || closest) << "width " << e.right - e.left << ", height " << e.top - e.bottom;
     EXPECT_NEAR((e.bottom + e.top) / 2, (kPlayBottom + kPlayTop) / 2, 2.0f);
+    // Boards up to 11 rows deep are framed by the width of the screen, not its height, so their
+    // pieces are drawn as large as the screen allows.
+    if (parsed.board->width >= 6 && parsed.board->height <= 11) {
+      EXPECT_GE((e.right - e.left) / kWidth, 0.88f) << parsed.board->width << " x " << parsed.board->height;
+    }
   }
   EXPECT_EQ(boards, 34);
 }
@@ -100,7 +105,8 @@ TEST_F(StageFraming, ASmallBoardIsBroughtCloserButNoCloserThanTheLimit) {
 
   GameScene::frameBoard(*camera, {7 * cell, 11 * cell});
   const float largest = cellWidth();
-  EXPECT_GT(factor(), 1.0f) << "the tallest board needs the camera farther away";
+  EXPECT_GT(factor(), GameScene::CLOSEST_FRAMING) << "the tallest board is framed by its fit, not a limit";
+  EXPECT_LT(factor(), GameScene::FARTHEST_FRAMING);
   GameScene::frameBoard(*camera, {5 * cell, 6 * cell});
   EXPECT_GT(cellWidth(), largest * 1.3f) << "a cell of a 5 x 6 board is drawn larger";
 

@@ -141,3 +141,37 @@ TEST_F(StarRowTest, CollectEffectAppearsAtTheContainer) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FormCase {
+  int stars;
+  bool compact;
+};
+
+class StarFormTest : public StarRowTest, public ::testing::WithParamInterface<std::vector<FormCase>> {};
+
+// A row switches between its icons and its compact form as the count crosses the threshold, in
+// either direction, and the icons are counted the same in both forms.
+TEST_P(StarFormTest, FromFourStarsTheRowShowsOneStarAndTheCount) {
+  StaredObject& owner = makeOwner("Owner");
+  for (const FormCase& c : GetParam()) {
+    SCOPED_TRACE(c.stars);
+    owner.setStars(c.stars);
+    const ObjectStarCounter& row = *owner.starCounter;
+    ASSERT_TRUE(row.compactRow);
+    EXPECT_EQ(row.isCompact(), c.compact);
+    EXPECT_EQ(row.compactRow->activeSelf(), c.compact);
+    EXPECT_EQ(row.starContainer->gameObject().activeSelf(), !c.compact) << "the icons show in the other form";
+    EXPECT_EQ(row.visibleStars(), std::max(c.stars, 0));
+    if (c.compact) {
+      EXPECT_EQ(row.compactCount->text, "\u00d7" + std::to_string(c.stars));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, StarFormTest,
+                         ::testing::Values(std::vector<FormCase>{{3, false}, {4, true}, {9, true}, {2, false}},
+                                           std::vector<FormCase>{{12, true}, {0, false}, {5, true}}));
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "stage_ui/HudLook.h"
 #include "stage_ui/PopupBuyHint.h"
 #include "stage_ui/PopupPause.h"
+#include "stage_ui/SwipeTutorial.h"
 #include "support/LogCapture.h"
 #include "support/StageRig.h"
 
@@ -201,6 +202,20 @@ TEST_F(StageHudTest, TheInterfaceCameraMapsAScreenPointOntoTheDisplay) {
   EXPECT_NEAR(p.y, 700, 0.01f);
   EXPECT_EQ(engine::Camera::main(), rig.container->getComponentInChildren<engine::Camera>())
       << "the interface camera never becomes the main one";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageHudTest, TheSwipeTutorialShowsOnlyTheFirstMoveOfTheStagesHint) {
+  // Without a board the tutorial has no hint to follow and shows every way in turn.
+  EXPECT_EQ(SwipeTutorial::waysToShow().size(), 4u);
+  play();  // the corridor's hint starts with a move to the right
+  const std::vector<SwipeTutorial::Way> ways = SwipeTutorial::waysToShow();
+  ASSERT_EQ(ways.size(), 1u);
+  EXPECT_EQ(ways[0].direction.x, 1.0f);
+  EXPECT_EQ(ways[0].direction.y, 0.0f);
 }
 
 }  // namespace

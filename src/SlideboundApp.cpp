@@ -1,0 +1,46 @@
+#include "SlideboundApp.h"
+
+#include "cast/CastModelFiles.h"
+#include "engine/anim/ModelFile.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "progress/GameProgress.h"
+#include "progress/HeroHelper.h"
+#include "progress/wallets/ChestKeyHelper.h"
+#include "progress/wallets/DiamondHelper.h"
+#include "progress/wallets/GoldHelper.h"
+#include "progress/wallets/HintHelper.h"
+#include "shell/sound/GameSetting.h"
+#include "shell/sound/GameSounds.h"
+#include "stage/GameInput.h"
+#include "stage_ui/GameScene.h"
+
+engine::AppConfig slideboundAppConfig(const std::string& version) {
+  engine::AppConfig app;
+  app.version = version;
+  app.window.title = "Slidebound";
+  app.window.appId = "io.slidebound.Slidebound";
+  app.defaultScene = "Game";
+  // A key press drags the virtual finger just past the game's swipe threshold (a share of the
+  // 1080-unit canvas width), from the middle of the play area.
+  app.swipe.centre = {540, 900};
+  app.swipe.threshold = GameInput::DRAG_THRESHOLD_RATE * 1080.0f;
+  app.swipe.overshoot = 24;
+  app.setUp = [](engine::World& world, engine::Mixer&, const engine::LaunchOptions&) {
+    world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
+                                         engine::ModelFile::loader(&world.resources()));
+    CastModelFiles::registerReaders();
+    // Stored state is read once at start-up, in this order.
+    HeroHelper::init();
+    GameProgress::init();
+    GoldHelper::initGolds();
+    DiamondHelper::initDiamonds();
+    HintHelper::init();
+    ChestKeyHelper::init();
+    GameSetting::init();
+    GameSounds::startRendering();
+    GameScene::install(world);
+  };
+  return app;
+}
