@@ -1,5 +1,6 @@
 #include "SlideboundApp.h"
 
+#include "cast/CastModelFiles.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage_ui/GameScene.h"
-#include "stage/model/CastModelFiles.h"
 
 engine::AppConfig slideboundAppConfig(const std::string& version) {
   engine::AppConfig app;
