@@ -1,5 +1,6 @@
 #include "SlideboundApp.h"
 
+#include "cast/CastModelFiles.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage_ui/GameScene.h"
-#include "stage/model/CastModelFiles.h"
 
 engine::AppConfig slideboundAppConfig(const std::string& version) {
   engine::AppConfig app;
@@ -28,8 +28,8 @@ engine::AppConfig slideboundAppConfig(const std::string& version) {
     world.resources().registerFileLoader(std::string(engine::ModelFile::kExtension),
                                          engine::ModelFile::loader(&world.resources()));
     CastModelFiles::registerReaders();
-    // Stored state is read at every start-up, before any scene reads it: the start-up object's
-    // first run in this process, else again (a game started anew in the same process).
+    // Stored state is read once per start of the program, before any scene reads it; a later start
+    // in the same process (the tests) reads it again.
     if (!InitScript::initialiseGame()) InitScript::readStoredState();
     GameSounds::startRendering();
     GameScene::install(world);

@@ -1,7 +1,6 @@
 // Slidebound's entry point: the application reads the command line, opens the window (or runs
 // headless), starts the sound device and runs the chosen scene until the window closes. The game
-// starts in the loader scene, which opens the home scene; the engine's example scenes can be chosen
-// with --scene.
+// starts in the loader scene, which opens the home scene.
 #include <memory>
 
 #include "SlideboundApp.h"

@@ -190,10 +190,44 @@ bool checkAnimators(const GameObject& go, const std::string& path, std::string& 
   return true;
 }
 
+// Deepest nesting of arrays and objects a model file may have. The cast's files stay under 20;
+// the limit keeps the parser's and the reader's recursion far from the end of the stack.
+constexpr int kMaxNesting = 128;
+
+// How deep arrays and objects nest in the text, counted outside strings; stops counting past the
+// limit. Malformed text is left for the parser to report.
+int nestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > kMaxNesting) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 std::optional<ModelData> ModelFile::parse(std::string_view text, const std::string& file,
                                           std::string& error) {
+  if (nestingDepth(text) > kMaxNesting) {
+    error = file + ": nests arrays and objects more than " + std::to_string(kMaxNesting) + " deep";
+    return std::nullopt;
+  }
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text.begin(), text.end());

@@ -24,7 +24,8 @@ Camera* Camera::main() {
   for (Camera* c : registry()) {
     if (c->world() != w) continue;
     if (c->gameObject().compareTag("MainCamera")) return c;
-    if (!first) first = c;
+    // A camera drawing into an interface image is nobody's view of the world on the screen.
+    if (!first && !c->rendersToTexture()) first = c;
   }
   return first;
 }
@@ -39,6 +40,7 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Vec2 Camera::pixelSize() const {
+  if (rendersToTexture()) return targetSize;
   World* w = world();
   return w ? w->screenSize() : Vec2{1080, 1920};
 }

@@ -2,6 +2,9 @@
 // A camera: projection settings and the conversions between screen and world. Screen coordinates
 // are pixels of the canvas area with the origin at the bottom left and y up.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -28,15 +31,24 @@ class Camera : public Component {
   bool clearColor = true;          // false: draw over what earlier cameras drew (depth only)
   int cullingMask = ~0;            // layers this camera draws
   float aspectOverride = 0;        // 0: the screen's aspect
+  /// The render texture the camera draws into instead of the screen (0: the screen). Such a camera
+  /// is drawn only in frames where an interface image shows that texture.
+  std::uint32_t targetTexture = 0;
+  /// Size in pixels of the target texture; the camera draws nothing while either side is 0.
+  Vec2 targetSize{0, 0};
 
-  /// The camera tagged "MainCamera" (or else the first enabled one) in the current world.
+  /// True when the camera draws into a render texture rather than the screen.
+  bool rendersToTexture() const { return targetTexture != 0; }
+
+  /// The camera tagged "MainCamera" (or else the first enabled one that draws to the screen) in the
+  /// current world.
   static Camera* main();
   /// Every enabled camera in the current world, by increasing depth.
   static std::vector<Camera*> allCameras();
 
   /// Width over height of what the camera sees.
   float aspect() const;
-  /// Size in pixels of the screen the camera renders to.
+  /// Size in pixels of what the camera renders to: its target texture, or else the screen.
   Vec2 pixelSize() const;
   /// World to camera space (the camera looks along +z).
   Mat4 viewMatrix() const;

@@ -92,6 +92,25 @@ bool touches(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
+// Whether a quad with these corners covers any of the canvas inside the clip (when clipped).
+bool leavesPixels(const Vec2 p[4], Vec2 canvas, bool clipped, const ClipRect& clip) {
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, p[i].x);
+    x1 = std::max(x1, p[i].x);
+    y0 = std::min(y0, p[i].y);
+    y1 = std::max(y1, p[i].y);
+  }
+  float ax0 = 0, ay0 = 0, ax1 = canvas.x, ay1 = canvas.y;
+  if (clipped) {
+    ax0 = std::max(ax0, static_cast<float>(clip.x));
+    ay0 = std::max(ay0, static_cast<float>(clip.y));
+    ax1 = std::min(ax1, static_cast<float>(clip.x + clip.w));
+    ay1 = std::min(ay1, static_cast<float>(clip.y + clip.h));
+  }
+  return std::min(x1, ax1) > std::max(x0, ax0) && std::min(y1, ay1) > std::max(y0, ay0);
+}
+
 Rect unite(const Rect& a, const Rect& b) {
   float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
@@ -109,8 +128,9 @@ std::uint32_t packColor(Color c) {
 
 int RenderFrame::drawCalls() const {
   int n = static_cast<int>(overlay.batches.size());
-  for (const CameraPass& c : cameras)
-    n += static_cast<int>(c.opaque.size() + c.transparent.size() + c.quads.size());
+  for (const auto* passes : {&targets, &cameras})
+    for (const CameraPass& c : *passes)
+      n += static_cast<int>(c.opaque.size() + c.transparent.size() + c.quads.size());
   return n;
 }
 
@@ -129,11 +149,33 @@ TextLayout& FrameBuilder::text() {
 
 void FrameBuilder::build(const World& world, RenderFrame& frame) {
   frame.canvasSize = world.screenSize();
+  // The interface goes first: it tells which render textures are on the screen this frame.
+  buildOverlays(world, frame.overlay);
   std::vector<Camera*> cameras = Camera::allCameras();
   std::erase_if(cameras, [&](Camera* c) { return c->world() != &world; });
-  frame.cameras.resize(cameras.size());
-  for (size_t i = 0; i < cameras.size(); ++i) buildCamera(world, *cameras[i], frame.cameras[i]);
-  buildOverlays(world, frame.overlay);
+  std::vector<Camera*> onScreen, intoTargets;
+  for (Camera* c : cameras) {
+    if (!c->rendersToTexture()) {
+      onScreen.push_back(c);
+      continue;
+    }
+    // A camera whose picture nobody sees costs nothing: no pass, so no draw and no texture work.
+    bool shown =
+        std::find(shownTargets_.begin(), shownTargets_.end(), c->targetTexture) != shownTargets_.end();
+    if (shown && TextureRegistry::isRenderTarget(c->targetTexture) && c->targetSize.x >= 1 &&
+        c->targetSize.y >= 1)
+      intoTargets.push_back(c);
+  }
+  frame.cameras.resize(onScreen.size());
+  for (size_t i = 0; i < onScreen.size(); ++i) buildCamera(world, *onScreen[i], frame.cameras[i]);
+  frame.targets.resize(intoTargets.size());
+  for (size_t i = 0; i < intoTargets.size(); ++i) {
+    CameraPass& pass = frame.targets[i];
+    buildCamera(world, *intoTargets[i], pass);
+    pass.target = intoTargets[i]->targetTexture;
+    pass.targetWidth = static_cast<int>(intoTargets[i]->targetSize.x);
+    pass.targetHeight = static_cast<int>(intoTargets[i]->targetSize.y);
+  }
 }
 
 void FrameBuilder::buildCamera(const World& world, const Camera& camera, CameraPass& pass) {
@@ -148,6 +190,8 @@ void FrameBuilder::buildCamera(const World& world, const Camera& camera, CameraP
   pass.cameraPosition = cameraPosition_;
   pass.background = camera.backgroundColor;
   pass.clearColor = camera.clearColor;
+  pass.target = 0;
+  pass.targetWidth = pass.targetHeight = 0;
 
   const RenderSettings& settings = RenderSettings::current();
   pass.ambient = settings.ambient;
@@ -493,6 +537,8 @@ void FrameBuilder::buildOverlays(const World& world, OverlayPass& pass) {
   pass.vertices.clear();
   pass.batches.clear();
   overlayBatches_ = 0;
+  shownTargets_.clear();
+  const Vec2 canvas = world.screenSize();
   int command = 0;
   std::vector<ClipRect> clips;
   auto corners = [](const Rect& r, const Affine2& t, Vec2 out[4]) {
@@ -540,6 +586,13 @@ void FrameBuilder::buildOverlays(const World& world, OverlayPass& pass) {
           Vec2 p[4];
           corners(c.local, c.transform, p);
           bool image = c.type == DrawCommand::Type::Image && c.sprite.texture != 0;
+          if (image && TextureRegistry::isRenderTarget(c.sprite.texture)) {
+            // A camera's picture that would leave no pixel is neither listed nor drawn by its camera.
+            if (!leavesPixels(p, canvas, clipped, clip)) break;
+            if (std::find(shownTargets_.begin(), shownTargets_.end(), c.sprite.texture) ==
+                shownTargets_.end())
+              shownTargets_.push_back(c.sprite.texture);
+          }
           float outline = c.type == DrawCommand::Type::Rect && c.outlineColor.a > 0 ? c.outlineWidth : 0;
           // Square, unoutlined shapes need no cutting per pixel.
           bool shaped = c.cornerRadius > 0 || outline > 0;

@@ -19,12 +19,16 @@ class FrameBuilder {
   /// A builder that sets text with `text` (nullptr: the shared system-font layout, made on first use).
   explicit FrameBuilder(TextLayout* text = nullptr) : text_(text) {}
 
-  /// Fills `frame` with what every enabled camera of `world` sees, then its overlays.
+  /// Fills `frame` with its overlays, what every enabled screen camera of `world` sees and, for each
+  /// render texture an overlay image shows, what the camera drawing into it sees.
   void build(const World& world, RenderFrame& frame);
   /// Fills `pass` with what `camera` sees.
   void buildCamera(const World& world, const Camera& camera, CameraPass& pass);
-  /// Fills `pass` with the world's interface overlays.
+  /// Fills `pass` with the world's interface overlays. Images of render textures that would leave no
+  /// pixel on the canvas (wholly outside it or their clip) are left out.
   void buildOverlays(const World& world, OverlayPass& pass);
+  /// The render textures the last buildOverlays() listed an image of.
+  const std::vector<TextureId>& shownTargets() const { return shownTargets_; }
 
   /// The text layout in use (made on first call).
   TextLayout& text();
@@ -81,6 +85,7 @@ class FrameBuilder {
                       bool clipped, const ClipRect& clip, int command);
 
   TextLayout* text_;
+  std::vector<TextureId> shownTargets_;
   std::unordered_map<BatchKey, int, BatchKeyHash> batchIndex_;
   std::vector<PendingBatch> pending_;
   std::vector<TransparentMesh> transparent_;

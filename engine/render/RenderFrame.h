@@ -54,7 +54,10 @@ struct QuadBatch {
 struct CameraPass {
   Mat4 viewProjection;     // world to clip space
   Vec3 cameraPosition;     // world space
-  Color background;        // the clear colour
+  Color background;        // the clear colour (its alpha counts in a render texture)
+  TextureId target = 0;    // the render texture drawn into (0: the screen)
+  int targetWidth = 0;     // its size in pixels
+  int targetHeight = 0;
   bool clearColor = true;  // false: keep what earlier cameras drew
   Vec3 lightDirection;     // towards where the light shines (world space)
   Color lightColor;        // colour times intensity
@@ -128,7 +131,8 @@ struct OverlayPass {
 /// The whole frame.
 struct RenderFrame {
   Vec2 canvasSize;                  // pixels of the canvas area
-  std::vector<CameraPass> cameras;  // by increasing camera depth
+  std::vector<CameraPass> targets;  // into render textures shown this frame, drawn before all else
+  std::vector<CameraPass> cameras;  // onto the screen, by increasing camera depth
   OverlayPass overlay;              // drawn over every camera
 
   /// The number of draw calls the frame takes (one per batch).

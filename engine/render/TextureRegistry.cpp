@@ -15,10 +15,26 @@ TextureId TextureRegistry::create(Image image) {
   return id;
 }
 
+TextureId TextureRegistry::createRenderTarget() {
+  State& s = state();
+  TextureId id = s.next++;
+  TextureEntry e;
+  e.renderTarget = true;
+  s.entries[id] = std::move(e);
+  ++s.generation;
+  return id;
+}
+
+bool TextureRegistry::isRenderTarget(TextureId id) {
+  const TextureEntry* e = find(id);
+  return e && e->renderTarget;
+}
+
 bool TextureRegistry::update(TextureId id, Image image) {
   State& s = state();
   auto it = s.entries.find(id);
-  if (it == s.entries.end()) return false;
+  // A render texture's pixels live on the graphics card only.
+  if (it == s.entries.end() || it->second.renderTarget) return false;
   it->second.image = std::move(image);
   ++it->second.version;
   ++s.generation;

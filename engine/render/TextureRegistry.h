@@ -14,7 +14,8 @@ namespace engine {
 /// A registered picture; it is sampled with linear filtering and clamped at its edges.
 struct TextureEntry {
   Image image;
-  unsigned version = 1;  // changes with every update
+  unsigned version = 1;       // changes with every update
+  bool renderTarget = false;  // drawn by a camera on the graphics card; `image` stays empty
 };
 
 /// The id that draws page `page` of the text engine's glyph atlas.
@@ -28,6 +29,11 @@ class TextureRegistry {
  public:
   /// Registers a picture and returns its id (never 0).
   static TextureId create(Image image);
+  /// Reserves an id for a render texture: a picture a camera draws into on the graphics card (its
+  /// size follows the camera's target size), which interface images can show like any other.
+  static TextureId createRenderTarget();
+  /// True when `id` names a live render texture.
+  static bool isRenderTarget(TextureId id);
   /// Replaces the picture of an existing id; false when the id is unknown.
   static bool update(TextureId id, Image image);
   /// Forgets a picture; the id draws white afterwards.

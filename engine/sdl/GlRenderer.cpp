@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/sdl/GlShaders.h"
 
 namespace engine {
@@ -24,6 +26,7 @@ void setBlend(BlendMode mode) {
 }  // namespace
 
 GlRenderer::~GlRenderer() {
+  for (auto& [id, t] : targets_) deleteTarget(id, t);
   GLuint buffers[] = {instanceBuffer_, quadBuffer_, quadIndices_, overlayBuffer_};
   glDeleteBuffers(4, buffers);
   GLuint arrays[] = {quadVao_, overlayVao_};
@@ -138,8 +141,13 @@ void GlRenderer::draw(const RenderFrame& frame, const PixelRect& canvas, int dra
                       const GlyphAtlas* atlas) {
   drawCalls_ = 0;
   triangles_ = 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
+  for (const CameraPass& pass : frame.targets) {
+    if (!bindTarget(pass)) continue;
+    glViewport(0, 0, pass.targetWidth, pass.targetHeight);
+    drawCamera(pass, atlas);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableW, drawableH);
   glDepthMask(GL_TRUE);
   // The bars around the canvas are black; without bars the cameras' clears cover everything.
@@ -164,6 +172,64 @@ void GlRenderer::draw(const RenderFrame& frame, const PixelRect& canvas, int dra
   if (++frames_ % 120 == 0) {
     meshes_.collectUnused();
     textures_.collectReleased();
+    collectTargets();
+  }
+}
+
+bool GlRenderer::bindTarget(const CameraPass& pass) {
+  if (pass.targetWidth <= 0 || pass.targetHeight <= 0) return false;
+  Target& t = targets_[pass.target];
+  if (!t.framebuffer) {
+    glGenFramebuffers(1, &t.framebuffer);
+    glGenTextures(1, &t.color);
+    glGenRenderbuffers(1, &t.depth);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textures_.setExternal(pass.target, t.color);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+  // Storage is made again only when the interface rectangle's size in pixels changes.
+  if (t.width != pass.targetWidth || t.height != pass.targetHeight) {
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pass.targetWidth, pass.targetHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pass.targetWidth, pass.targetHeight);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    t.width = pass.targetWidth;
+    t.height = pass.targetHeight;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      logLine("renderer: a render texture of " + std::to_string(t.width) + " x " + std::to_string(t.height) +
+              " pixels cannot be drawn into; its image stays empty");
+      deleteTarget(pass.target, t);
+      targets_.erase(pass.target);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      return false;
+    }
+  }
+  return true;
+}
+
+void GlRenderer::deleteTarget(TextureId id, Target& t) {
+  textures_.setExternal(id, 0);
+  glDeleteFramebuffers(1, &t.framebuffer);
+  glDeleteTextures(1, &t.color);
+  glDeleteRenderbuffers(1, &t.depth);
+  t = Target{};
+}
+
+void GlRenderer::collectTargets() {
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    if (!TextureRegistry::isRenderTarget(it->first)) {
+      deleteTarget(it->first, it->second);
+      it = targets_.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 
@@ -172,7 +238,9 @@ void GlRenderer::drawCamera(const CameraPass& pass, const GlyphAtlas* atlas) {
   meshInUse_ = nullptr;
   glDepthMask(GL_TRUE);
   if (pass.clearColor) {
-    glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
+    // A render texture keeps the background's alpha, so an interface image can show only the model.
+    float alpha = pass.target != 0 ? pass.background.a : 1.0f;
+    glClearColor(pass.background.r, pass.background.g, pass.background.b, alpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);

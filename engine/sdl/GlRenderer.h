@@ -1,9 +1,11 @@
 #pragma once
-// Draws a prepared RenderFrame with OpenGL ES 3.0: each camera's instanced mesh batches, then its
-// transparent meshes and quad stream, then the interface overlay on top, all inside the canvas
-// rectangle of the drawable (the bars around it are black).
+// Draws a prepared RenderFrame with OpenGL ES 3.0: first the passes into render textures (each a
+// framebuffer object with a colour texture and a depth buffer), then each screen camera's instanced
+// mesh batches, transparent meshes and quad stream, then the interface overlay on top, all inside
+// the canvas rectangle of the drawable (the bars around it are black).
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/Platform.h"
@@ -36,6 +38,8 @@ class GlRenderer {
   int drawCalls() const { return drawCalls_; }
   /// Triangles of the last draw(), instances included.
   int triangles() const { return triangles_; }
+  /// Framebuffer objects alive for render textures.
+  int renderTargets() const { return static_cast<int>(targets_.size()); }
 
  private:
   // A mesh program and where its uniforms are; `pass` is the camera pass its per-pass uniforms were
@@ -61,6 +65,14 @@ class GlRenderer {
   void drawQuads(const CameraPass& pass, const GlyphAtlas* atlas);
   void drawOverlay(const OverlayPass& pass, const PixelRect& canvas, const GlyphAtlas* atlas);
   void ensureQuadIndices(int quads);
+  // A render texture on the card: the framebuffer, its colour texture and depth buffer.
+  struct Target {
+    unsigned framebuffer = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+  };
+  bool bindTarget(const CameraPass& pass);
+  void deleteTarget(TextureId id, Target& t);
+  void collectTargets();
 
   MeshProgram meshPlain_, meshTextured_;
   const MeshProgram* meshInUse_ = nullptr;
@@ -69,6 +81,7 @@ class GlRenderer {
   long long passes_ = 0;
   GlMeshCache meshes_;
   GlTextureCache textures_;
+  std::unordered_map<TextureId, Target> targets_;
   unsigned instanceBuffer_ = 0;
   unsigned quadVao_ = 0, quadBuffer_ = 0, quadIndices_ = 0;
   int quadIndexCapacity_ = 0;

@@ -41,9 +41,18 @@ void GlTextureCache::init() {
   bound_ = white_;
 }
 
+void GlTextureCache::setExternal(TextureId id, unsigned texture) {
+  if (texture)
+    external_[id] = texture;
+  else
+    external_.erase(id);
+}
+
 void GlTextureCache::bind(TextureId id, const GlyphAtlas* atlas) {
   unsigned tex = white_;
-  if (isGlyphPageTexture(id)) {
+  if (auto ext = external_.find(id); ext != external_.end()) {
+    tex = ext->second;
+  } else if (isGlyphPageTexture(id)) {
     int page = glyphPageOf(id);
     if (atlas && page < static_cast<int>(atlas->pages().size())) {
       const AtlasPage& p = atlas->pages()[static_cast<size_t>(page)];
@@ -76,7 +85,8 @@ void GlTextureCache::bind(TextureId id, const GlyphAtlas* atlas) {
       tex = e.texture;
     }
   } else if (id != 0) {
-    if (const TextureEntry* t = TextureRegistry::find(id)) {
+    // A render texture not drawn yet has no pixels; it binds white like an unknown id.
+    if (const TextureEntry* t = TextureRegistry::find(id); t && !t->renderTarget) {
       Entry& e = entries_[id];
       if (!e.texture) {
         e.texture = makeTexture();

@@ -24,6 +24,9 @@ class GlTextureCache {
   /// Binds the texture for `id` to texture unit 0, uploading it when needed; glyph pages come from
   /// `atlas` (nullptr: they bind white).
   void bind(TextureId id, const GlyphAtlas* atlas);
+  /// Makes `id` bind the GL texture `texture`, which the caller owns (0 forgets it): a render
+  /// texture's colour buffer.
+  void setExternal(TextureId id, unsigned texture);
   /// Drops textures whose pictures were released.
   void collectReleased();
   /// Number of live GL textures (the white one included).
@@ -38,6 +41,7 @@ class GlTextureCache {
   unsigned white_ = 0;
   unsigned bound_ = 0;
   std::unordered_map<TextureId, Entry> entries_;
+  std::unordered_map<TextureId, unsigned> external_;
   std::vector<std::uint8_t> expanded_;
 };
 

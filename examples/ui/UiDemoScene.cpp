@@ -19,6 +19,7 @@
 #include "examples/ui/DemoPopup.h"
 #include "examples/ui/DemoToast.h"
 #include "examples/ui/DemoWallet.h"
+#include "examples/ui/ModelInUiScene.h"
 #include "examples/ui/UiDemoScreens.h"
 
 namespace examples {
@@ -160,6 +161,8 @@ void buildUiDemoScene(World& world, const SpriteAtlas* icons) {
 
 void registerUiDemoScene(SceneManager& scenes, const SpriteAtlas* icons) {
   scenes.registerScene("ui-demo", [icons](World& world) { buildUiDemoScene(world, icons); });
+  // The interface's smaller demos come with it.
+  registerModelInUiScene(scenes);
 }
 
 }  // namespace examples

@@ -13,8 +13,9 @@ class World;
 
 namespace examples {
 
-/// Registers the interface demo under the name "ui-demo", showing icons from `icons` by name (the
-/// program's own; it must outlive the scenes). Without icons the places of the icons stay empty.
+/// Registers the interface demo under the name "ui-demo" (and the model-in-ui demo beside it), showing icons
+/// from `icons` by name (the program's own; it must outlive the scenes). Without icons the places of the
+/// icons stay empty.
 void registerUiDemoScene(engine::SceneManager& scenes, const engine::SpriteAtlas* icons = nullptr);
 /// Builds the interface demo's objects in `world`, with icons from `icons`.
 void buildUiDemoScene(engine::World& world, const engine::SpriteAtlas* icons = nullptr);

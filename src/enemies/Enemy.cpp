@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "board/Constant.h"
-#include "enemies/EnemyModel.h"
+#include "cast/enemies/EnemyModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"

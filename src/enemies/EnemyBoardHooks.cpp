@@ -1,8 +1,8 @@
 #include "enemies/EnemyBoardHooks.h"
 
+#include "cast/enemies/EnemyModelAssets.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBoss.h"
-#include "enemies/models/EnemyModelAssets.h"
 
 namespace {
 

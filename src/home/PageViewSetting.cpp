@@ -133,11 +133,24 @@ void PageViewSetting::update() {
 }
 
 void PageViewSetting::onDestroy() {
-  if (engine::Slider* s = sliderSound.get())
-    GameSetting::setSoundFxVolume(GameSetting::clampVolume(s->value()));
-  if (engine::Slider* s = sliderMusic.get())
-    GameSetting::setMusicVolume(GameSetting::clampVolume(s->value()));
-  EventManager::TriggerEvent(UpdateAudioVolumeEvent{});
+  // Each release of a slider has stored its volume already; only a value still unstored (a drag
+  // cut short by the page going away) is written, so that leaving Home never rewrites the store.
+  bool changed = false;
+  if (engine::Slider* s = sliderSound.get()) {
+    const float volume = GameSetting::clampVolume(s->value());
+    if (volume != GameSetting::soundFx) {
+      GameSetting::setSoundFxVolume(volume);
+      changed = true;
+    }
+  }
+  if (engine::Slider* s = sliderMusic.get()) {
+    const float volume = GameSetting::clampVolume(s->value());
+    if (volume != GameSetting::music) {
+      GameSetting::setMusicVolume(volume);
+      changed = true;
+    }
+  }
+  if (changed) EventManager::TriggerEvent(UpdateAudioVolumeEvent{});
   if (instance == this) instance = nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/StoredRead.h"
+#include "progress/HeroTable.h"
 #include "progress/Saturating.h"
 #include "shell/assets/ResourceLoader.h"
 
@@ -21,23 +22,12 @@ std::string key(std::string_view prefix, std::string_view id) {
 }  // namespace
 
 const std::vector<HeroInfo>& HeroHelper::listHero() {
-  // The listed order: h4 comes before h3 and h6 before h5.
-  static const std::vector<HeroInfo> table = {
-      HeroInfo("h1", "Swordman", HeroPricingStyle::Free, 0, 0, {HeroTalent::gold(10)}),
-      HeroInfo("h2", "Assassin", HeroPricingStyle::Card, 10, 100, {HeroTalent::gold(15)}),
-      HeroInfo("h4", "Butcher", HeroPricingStyle::Card, 20, 65,
-               {HeroTalent::gold(10), HeroTalent::duration(10)}),
-      HeroInfo("h3", "Witcher", HeroPricingStyle::Card, 30, 60,
-               {HeroTalent::gold(20), HeroTalent::duration(10)}),
-      HeroInfo("h6", "Spearman", HeroPricingStyle::Card, 40, 50,
-               {HeroTalent::gold(20), HeroTalent::duration(15)}),
-      HeroInfo("h5", "Armored Soldier", HeroPricingStyle::Card, 50, 30,
-               {HeroTalent::gold(30), HeroTalent::duration(15)}),
-      HeroInfo("h7", "Royal Witcher", HeroPricingStyle::Diamond, 1000, 0,
-               {HeroTalent::gold(50), HeroTalent::duration(30)}),
-      HeroInfo("h8", "Prince", HeroPricingStyle::Card, 80, 20,
-               {HeroTalent::gold(50), HeroTalent::duration(20)}),
-  };
+  // The records of the hero table, in its order: h4 comes before h3 and h6 before h5.
+  static const std::vector<HeroInfo> table = [] {
+    std::vector<HeroInfo> records;
+    for (const HeroRow& row : HeroTable::rows()) records.push_back(row.info);
+    return records;
+  }();
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/Constant.h"
+#include "cast/heroes/HeroModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -26,7 +27,6 @@
 #include "stage/StageHints.h"
 #include "stage/StageMap.h"
 #include "stage/WeaponIcon.h"
-#include "stage/model/HeroModel.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "board/Constant.h"
+#include "cast/heroes/HeroModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SequenceScheduler.h"
@@ -16,7 +17,6 @@
 #include "stage/StageHints.h"
 #include "stage/Weapon.h"
 #include "stage/levers/LeverSwitcher.h"
-#include "stage/model/HeroModel.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "cast/effects/EffectAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/BuiltinTextures.h"
 #include "engine/render/WorldText.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/ObjectStarCounter.h"
-#include "stage/model/EffectAssets.h"
 
 namespace {
 

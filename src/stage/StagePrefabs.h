@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "cast/effects/EffectAssets.h"
 #include "engine/core/Resources.h"
 
 /// Registers the stage templates; static only.
@@ -12,11 +13,11 @@ class StagePrefabs {
   StagePrefabs() = delete;
 
   /// The collect-star effect.
-  static constexpr std::string_view PATH_FX_COLLECT_STAR = "Effects/CollectStar";
+  static constexpr std::string_view PATH_FX_COLLECT_STAR = EffectAssets::PATH_FX_COLLECT_STAR;
   /// The enemy-death effect.
-  static constexpr std::string_view PATH_FX_ENEMY_DEATH = "Effects/EnemyDeath";
+  static constexpr std::string_view PATH_FX_ENEMY_DEATH = EffectAssets::PATH_FX_ENEMY_DEATH;
   /// The fall (splash) effect.
-  static constexpr std::string_view PATH_FX_FALLDOWN = "Effects/Falldown";
+  static constexpr std::string_view PATH_FX_FALLDOWN = EffectAssets::PATH_FX_FALLDOWN;
 
   /// Registers the star row, the star icon and the three effects with `resources`; call once per
   /// world, before the first scene (registering again would drop the cached templates).

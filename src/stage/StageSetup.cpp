@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,7 +25,6 @@
 #include "stage/StagePrefabs.h"
 #include "stage/board/BoardBuilder.h"
 #include "stage/levers/LeverBoardHooks.h"
-#include "stage/model/HeroModelAssets.h"
 
 namespace {
 

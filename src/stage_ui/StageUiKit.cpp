@@ -55,16 +55,6 @@ UIDiamondDirector& StageUiKit::diamondCounter(engine::Transform& parent, engine:
   return director;
 }
 
-UIHintDirector& StageUiKit::hintCounter(engine::Transform& parent, engine::Vec2 anchor,
-                                        engine::Vec2 position) {
-  CounterParts parts = counter(parent, "hintCounter", Icon::HintBulb, anchor, position);
-  auto& director = parts.amount->gameObject().addComponent<UIHintDirector>();
-  director.textValueUI.reset(parts.amount);
-  director.iconHint.reset(parts.icon);
-  director.fxRadius = FX_RADIUS;
-  return director;
-}
-
 engine::Transform& StageUiKit::walletBar(engine::Transform& popupRoot) {
   engine::PanelStyle style;
   style.fill = engine::Color::hex(0x1d2447);
@@ -81,6 +71,16 @@ engine::Transform& StageUiKit::walletBar(engine::Transform& popupRoot) {
   rect.setAnchoredPosition({0, 0});
   // It takes taps, so none reaches the display under it.
   return bar.transform();
+}
+
+UIHintDirector& StageUiKit::hintCounter(engine::Transform& parent, engine::Vec2 anchor,
+                                        engine::Vec2 position) {
+  CounterParts parts = counter(parent, "hintCounter", Icon::HintBulb, anchor, position);
+  auto& director = parts.amount->gameObject().addComponent<UIHintDirector>();
+  director.textValueUI.reset(parts.amount);
+  director.iconHint.reset(parts.icon);
+  director.fxRadius = FX_RADIUS;
+  return director;
 }
 
 engine::GameObject& StageUiKit::keyCap(engine::Transform& owner, const std::string& key) {

@@ -30,13 +30,13 @@ class StageUiKit {
   /// A diamond counter placed `at` (its size is COUNTER_SIZE).
   static UIDiamondDirector& diamondCounter(engine::Transform& parent, engine::Vec2 anchor,
                                            engine::Vec2 position);
-  /// A hint counter placed `at` (its size is COUNTER_SIZE).
-  static UIHintDirector& hintCounter(engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position);
   /// An opaque bar across the top of a popup that holds the popup's own wallet counters, so the
   /// display's counters and countdown under the dimmed backdrop do not show through them.
   static engine::Transform& walletBar(engine::Transform& popupRoot);
   /// Height of the wallet bar.
   static constexpr float WALLET_BAR_HEIGHT = 192;
+  /// A hint counter placed `at` (its size is COUNTER_SIZE).
+  static UIHintDirector& hintCounter(engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position);
   /// A small key cap with `key` at the bottom-left corner of `owner`; returns its object.
   static engine::GameObject& keyCap(engine::Transform& owner, const std::string& key);
 

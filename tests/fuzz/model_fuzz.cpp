@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "cast/CastModelFiles.h"
+#include "cast/heroes/Arrow.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "stage/Arrow.h"
-#include "stage/model/CastModelFiles.h"
 
 namespace {
 

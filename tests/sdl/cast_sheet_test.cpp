@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyModel.h"
-#include "enemies/models/EnemyModelAssets.h"
+#include "cast/enemies/EnemyModel.h"
+#include "cast/enemies/EnemyModelAssets.h"
+#include "cast/heroes/HeroModel.h"
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -32,8 +34,6 @@
 #include "shell/assets/PrefabHolder.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/StagePrefabs.h"
-#include "stage/model/HeroModel.h"
-#include "stage/model/HeroModelAssets.h"
 #include "support/TestPaths.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GameWindowTest.h"
+#include "cast/heroes/Arrow.h"
 #include "enemies/Enemy.h"
-#include "stage/Arrow.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
 #include "stage/levers/LeverSwitcher.h"

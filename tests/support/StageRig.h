@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/BoardParser.h"
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
@@ -30,7 +31,6 @@
 #include "stage/StagePrefabs.h"
 #include "stage/WeaponIcon.h"
 #include "stage/board/BoardLoader.h"
-#include "stage/model/HeroModelAssets.h"
 #include "stage_ui/GameScene.h"
 #include "stage_ui/IngameUI.h"
 #include "support/EventLog.h"

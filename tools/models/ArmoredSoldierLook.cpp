@@ -1,8 +1,8 @@
 #include "models/ArmoredSoldierLook.h"
 
+#include "cast/ModelParts.h"
 #include "models/HeroGear.h"
 #include "models/HeroRig.h"
-#include "stage/model/ModelParts.h"
 
 HeroOutfit ArmoredSoldierLook::dress(engine::GameObject& root) {
   using engine::Color;

@@ -74,3 +74,14 @@ std::vector<float> EnemyLookKit::times(float first, const std::vector<float>& ga
   for (const float gap : gaps) out.push_back(out.back() + gap);
   return out;
 }
+
+void EnemyLookKit::configure(EnemyModel& model, engine::Animator& animator, const Finish& finish) {
+  model.animator.reset(&animator);
+  model.animIdle = action(IDLE, 0);
+  model.animDie = action(DIE, finish.dieCallback);
+  model.animHitBack = action(HIT_BACK, finish.hitBackCallback);
+  model.animPanic = action(PANIC, finish.panicCallback);
+  model.animAttack = action(ATTACK, finish.attackCallback);
+  model.panicSound = sound(finish.panicClip);
+  model.deadSound = sound(finish.deadClip);
+}

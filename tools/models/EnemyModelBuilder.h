@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "enemies/models/EnemyKind.h"
+#include "cast/enemies/EnemyKind.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 

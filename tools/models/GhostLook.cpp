@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "enemies/models/GhostModel.h"
+#include "cast/ModelParts.h"
+#include "cast/enemies/GhostModel.h"
 #include "engine/anim/Animator.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
 #include "shell/sound/SoundNames.h"
-#include "stage/model/ModelParts.h"
 
 namespace {
 
@@ -154,19 +154,9 @@ EnemyModel& GhostLook::build(GameObject& root, bool boss) {
     }
   }
 
-  auto& animator = root.addComponent<engine::Animator>();
-  animator.setController(controller());
-  auto& model = root.addComponent<GhostModel>();
-  model.animator.reset(&animator);
-  model.animIdle = Kit::action(Kit::IDLE, 0);
-  model.animDie = Kit::action(Kit::DIE, DIE_CALLBACK);
-  model.animHitBack = Kit::action(Kit::HIT_BACK, HIT_BACK_CALLBACK);
-  model.animPanic = Kit::action(Kit::PANIC, PANIC_CALLBACK);
-  model.animAttack = Kit::action(Kit::ATTACK, ATTACK_CALLBACK);
   namespace s = sounds;
-  model.panicSound = Kit::sound(s::kGhostPanic);
-  model.deadSound = Kit::sound(s::kGhostDeath);
-  model.attackSoundOvr.reset(&Kit::voice(root, "VoiceAttack", s::kGhostAttack));
-  Kit::shadow(root, 1.6f);
-  return model;
+  return Kit::finish<GhostModel>(root,
+                                 {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
+                                  ATTACK_CALLBACK, s::kGhostPanic, s::kGhostDeath, 1.6f},
+                                 {{"VoiceAttack", s::kGhostAttack, &GhostModel::attackSoundOvr}});
 }

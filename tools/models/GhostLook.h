@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "enemies/EnemyModel.h"
+#include "cast/enemies/EnemyModel.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
-#include "models/HeroMotion.h"
+#include "progress/HeroMotion.h"
 
 /// Builds hero animator controllers; static only.
 class HeroAnimations {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "stage/model/ModelParts.h"
+#include "cast/ModelParts.h"
 
 namespace {
 

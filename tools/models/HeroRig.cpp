@@ -1,6 +1,6 @@
 #include "models/HeroRig.h"
 
-#include "stage/model/ModelParts.h"
+#include "cast/ModelParts.h"
 
 HeroRig::Parts HeroRig::build(engine::GameObject& root, const HeroBuild& b) {
   using engine::PrimitiveType;

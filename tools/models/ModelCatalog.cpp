@@ -4,14 +4,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "enemies/models/EnemyModelAssets.h"
+#include "cast/CastModelFiles.h"
+#include "cast/enemies/EnemyModelAssets.h"
+#include "cast/heroes/HeroModelAssets.h"
+#include "cast/heroes/HeroProjectiles.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/core/World.h"
 #include "models/EnemyModelBuilder.h"
 #include "models/HeroModelBuilder.h"
-#include "stage/model/CastModelFiles.h"
-#include "stage/model/HeroModelAssets.h"
-#include "stage/model/HeroProjectiles.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "enemies/models/MummyModel.h"
+#include "cast/ModelParts.h"
+#include "cast/enemies/MummyModel.h"
 #include "engine/anim/Animator.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
 #include "shell/sound/SoundNames.h"
-#include "stage/model/ModelParts.h"
 
 namespace {
 
@@ -176,19 +176,9 @@ EnemyModel& MummyLook::build(GameObject& root, bool boss) {
     ModelParts::part(body, "CollarInlay", PrimitiveType::Cylinder, lapis, {0, 2.86f, 0}, {1.7f, 0.1f, 1.3f});
   }
 
-  auto& animator = root.addComponent<engine::Animator>();
-  animator.setController(controller());
-  auto& model = root.addComponent<MummyModel>();
-  model.animator.reset(&animator);
-  model.animIdle = Kit::action(Kit::IDLE, 0);
-  model.animDie = Kit::action(Kit::DIE, DIE_CALLBACK);
-  model.animHitBack = Kit::action(Kit::HIT_BACK, HIT_BACK_CALLBACK);
-  model.animPanic = Kit::action(Kit::PANIC, PANIC_CALLBACK);
-  model.animAttack = Kit::action(Kit::ATTACK, ATTACK_CALLBACK);
   namespace s = sounds;
-  model.panicSound = Kit::sound(s::kMummyPanic);
-  model.deadSound = Kit::sound(s::kMummyDeath);
-  model.attackSoundOvr.reset(&Kit::voice(root, "VoiceAttack", s::kMummyAttack));
-  Kit::shadow(root, 1.6f);
-  return model;
+  return Kit::finish<MummyModel>(root,
+                                 {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
+                                  ATTACK_CALLBACK, s::kMummyPanic, s::kMummyDeath, 1.6f},
+                                 {{"VoiceAttack", s::kMummyAttack, &MummyModel::attackSoundOvr}});
 }

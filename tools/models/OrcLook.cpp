@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "enemies/models/OrcModel.h"
+#include "cast/ModelParts.h"
+#include "cast/enemies/OrcModel.h"
 #include "engine/anim/Animator.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
 #include "shell/sound/SoundNames.h"
-#include "stage/model/ModelParts.h"
 
 namespace {
 
@@ -200,19 +200,9 @@ EnemyModel& OrcLook::build(GameObject& root, bool boss) {
     ModelParts::rounded(body, "WarPaint", 0.3f, Color::hex(0xB71C1C), {0, 2.3f, 0.8f}, {0.3f, 1.2f, 0.06f});
   }
 
-  auto& animator = root.addComponent<engine::Animator>();
-  animator.setController(controller());
-  auto& model = root.addComponent<OrcModel>();
-  model.animator.reset(&animator);
-  model.animIdle = Kit::action(Kit::IDLE, 0);
-  model.animDie = Kit::action(Kit::DIE, DIE_CALLBACK);
-  model.animHitBack = Kit::action(Kit::HIT_BACK, HIT_BACK_CALLBACK);
-  model.animPanic = Kit::action(Kit::PANIC, PANIC_CALLBACK);
-  model.animAttack = Kit::action(Kit::ATTACK, ATTACK_CALLBACK);
   namespace s = sounds;
-  model.panicSound = Kit::sound(s::kOrcPanic);
-  model.deadSound = Kit::sound(s::kOrcDeath);
-  model.attackSoundOvr.reset(&Kit::voice(root, "VoiceAttack", s::kOrcAttack));
-  Kit::shadow(root, 2.0f);
-  return model;
+  return Kit::finish<OrcModel>(root,
+                               {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
+                                ATTACK_CALLBACK, s::kOrcPanic, s::kOrcDeath, 2.0f},
+                               {{"VoiceAttack", s::kOrcAttack, &OrcModel::attackSoundOvr}});
 }

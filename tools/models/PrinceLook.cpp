@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "cast/ModelParts.h"
 #include "models/HeroGear.h"
 #include "models/HeroRig.h"
-#include "stage/model/ModelParts.h"
 
 HeroOutfit PrinceLook::dress(engine::GameObject& root) {
   using engine::Color;

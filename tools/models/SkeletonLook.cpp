@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "enemies/models/SkeletonModel.h"
+#include "cast/ModelParts.h"
+#include "cast/enemies/SkeletonModel.h"
 #include "engine/anim/Animator.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
 #include "shell/sound/SoundNames.h"
-#include "stage/model/ModelParts.h"
 
 namespace {
 
@@ -254,21 +254,11 @@ EnemyModel& SkeletonLook::build(GameObject& root, bool boss) {
     ModelParts::rounded(cape, "Cloth", 0.2f, Color::hex(0x8E1B1B), {0, -1.1f, 0}, {1.7f, 2.2f, 0.1f});
   }
 
-  auto& animator = root.addComponent<engine::Animator>();
-  animator.setController(controller());
-  auto& model = root.addComponent<SkeletonModel>();
-  model.animator.reset(&animator);
-  model.animIdle = Kit::action(Kit::IDLE, 0);
-  model.animDie = Kit::action(Kit::DIE, DIE_CALLBACK);
-  model.animHitBack = Kit::action(Kit::HIT_BACK, HIT_BACK_CALLBACK);
-  model.animPanic = Kit::action(Kit::PANIC, PANIC_CALLBACK);
-  model.animAttack = Kit::action(Kit::ATTACK, ATTACK_CALLBACK);
   namespace s = sounds;
-  model.panicSound = Kit::sound(s::kSkeletonPanic);
-  model.deadSound = Kit::sound(s::kSkeletonDeath);
-  model.attack1SoundOvr.reset(&Kit::voice(root, "VoiceAttack1", s::kSkeletonAttack));
-  model.attack2SoundOvr.reset(&Kit::voice(root, "VoiceAttack2", s::kSkeletonAttack2));
-  model.deadSoundExt.reset(&Kit::voice(root, "VoiceCollapse", s::kSkeletonCollapse));
-  Kit::shadow(root, 1.3f);
-  return model;
+  return Kit::finish<SkeletonModel>(root,
+                                    {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
+                                     ATTACK_CALLBACK, s::kSkeletonPanic, s::kSkeletonDeath, 1.3f},
+                                    {{"VoiceAttack1", s::kSkeletonAttack, &SkeletonModel::attack1SoundOvr},
+                                     {"VoiceAttack2", s::kSkeletonAttack2, &SkeletonModel::attack2SoundOvr},
+                                     {"VoiceCollapse", s::kSkeletonCollapse, &SkeletonModel::deadSoundExt}});
 }

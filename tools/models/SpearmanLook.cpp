@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "cast/ModelParts.h"
 #include "models/HeroGear.h"
 #include "models/HeroRig.h"
-#include "stage/model/ModelParts.h"
 
 HeroOutfit SpearmanLook::dress(engine::GameObject& root) {
   using engine::Color;

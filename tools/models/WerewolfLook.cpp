@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "enemies/models/WerewolfModel.h"
+#include "cast/ModelParts.h"
+#include "cast/enemies/WerewolfModel.h"
 #include "engine/anim/Animator.h"
 #include "models/ClipMaker.h"
 #include "models/EnemyLookKit.h"
 #include "shell/sound/SoundNames.h"
-#include "stage/model/ModelParts.h"
 
 namespace {
 
@@ -224,20 +224,10 @@ EnemyModel& WerewolfLook::build(GameObject& root, bool boss) {
                        Color::hex(0xCFD8DC), {side * 0.5f, 2.6f, 1.4f}, {0.2f, 0.45f, 0.2f}, {100, 0, 0});
   }
 
-  auto& animator = root.addComponent<engine::Animator>();
-  animator.setController(controller());
-  auto& model = root.addComponent<WerewolfModel>();
-  model.animator.reset(&animator);
-  model.animIdle = Kit::action(Kit::IDLE, 0);
-  model.animDie = Kit::action(Kit::DIE, DIE_CALLBACK);
-  model.animHitBack = Kit::action(Kit::HIT_BACK, HIT_BACK_CALLBACK);
-  model.animPanic = Kit::action(Kit::PANIC, PANIC_CALLBACK);
-  model.animAttack = Kit::action(Kit::ATTACK, ATTACK_CALLBACK);
   namespace s = sounds;
-  model.panicSound = Kit::sound(s::kWerewolfPanic);
-  model.deadSound = Kit::sound(s::kWerewolfDeath);
-  model.attackSoundOvr.reset(&Kit::voice(root, "VoiceAttack", s::kWerewolfAttack));
-  model.deadSoundExt.reset(&Kit::voice(root, "VoiceHowl", s::kWerewolfHowl));
-  Kit::shadow(root, 1.8f);
-  return model;
+  return Kit::finish<WerewolfModel>(root,
+                                    {controller(), DIE_CALLBACK, HIT_BACK_CALLBACK, PANIC_CALLBACK,
+                                     ATTACK_CALLBACK, s::kWerewolfPanic, s::kWerewolfDeath, 1.8f},
+                                    {{"VoiceAttack", s::kWerewolfAttack, &WerewolfModel::attackSoundOvr},
+                                     {"VoiceHowl", s::kWerewolfHowl, &WerewolfModel::deadSoundExt}});
 }

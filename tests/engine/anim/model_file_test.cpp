@@ -277,6 +277,25 @@ TEST(AnimModelFile, OutOfRangeNumbersAndWrongKindsAreFileErrorsNotCrashes) {
   ModelFile::unregisterComponent("Careless");
 }
 
+TEST(AnimModelFile, DeeplyNestedFilesAreRefusedBeforeTheyReachTheStack) {
+  ClipResolverScope clips;
+  // Children nested thousands deep, and arrays nested inside a setting: both once overflowed the
+  // stack while being read.
+  std::string children = "{\"version\": 1, \"root\": ";
+  for (int i = 0; i < 5000; ++i) children += "{\"name\": \"n\", \"children\": [";
+  children += "{\"name\": \"leaf\"}";
+  for (int i = 0; i < 5000; ++i) children += "]}";
+  children += "}";
+  const std::string arrays = "[" + std::string(10000, '[') + std::string(10000, ']') + "]";
+  for (const std::string& text : {children, arrays}) {
+    const std::string error = errorOf(text);
+    EXPECT_EQ(error.rfind("Heroes/knight.model", 0), 0u) << error;
+    EXPECT_NE(error.find("more than 128 deep"), std::string::npos) << error;
+  }
+  // Brackets inside strings are text, not nesting.
+  EXPECT_EQ(errorOf(knightAt("/root/name", std::string(500, '['))), "");
+}
+
 TEST(AnimModelFile, GameComponentTypesAreReadByTheirRegisteredReaders) {
   struct Stars : Component {
     ENGINE_COMPONENT(Stars)

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyModel.h"
-#include "enemies/models/EnemyModelAssets.h"
-#include "enemies/models/GhostModel.h"
-#include "enemies/models/MummyModel.h"
-#include "enemies/models/OrcModel.h"
-#include "enemies/models/SkeletonModel.h"
-#include "enemies/models/WerewolfModel.h"
+#include "cast/enemies/EnemyModel.h"
+#include "cast/enemies/EnemyModelAssets.h"
+#include "cast/enemies/GhostModel.h"
+#include "cast/enemies/MummyModel.h"
+#include "cast/enemies/OrcModel.h"
+#include "cast/enemies/SkeletonModel.h"
+#include "cast/enemies/WerewolfModel.h"
+#include "cast/heroes/HeroModel.h"
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +23,6 @@
 #include "shell/assets/ResourceLoader.h"
 #include "shell/sound/GameSetting.h"
 #include "stage/StagePrefabs.h"
-#include "stage/model/HeroModel.h"
-#include "stage/model/HeroModelAssets.h"
 #include "support/TestPaths.h"
 
 namespace casttest {

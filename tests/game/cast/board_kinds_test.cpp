@@ -7,10 +7,10 @@
 #include <string>
 
 #include "CastWorld.h"
+#include "cast/enemies/EnemyPlaceholderModel.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBoardHooks.h"
 #include "enemies/EnemyBoss.h"
-#include "enemies/EnemyPlaceholderModel.h"
 #include "engine/anim/Animator.h"
 #include "stage/board/BoardLoader.h"
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "CastWorld.h"
+#include "cast/effects/EffectAssets.h"
+#include "cast/effects/RippleRing.h"
+#include "cast/effects/TrailEmitter.h"
+#include "cast/heroes/HeroProjectiles.h"
+#include "cast/heroes/MagicProjectileScript.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "stage/MagicProjectileScript.h"
-#include "stage/model/EffectAssets.h"
-#include "stage/model/HeroProjectiles.h"
-#include "stage/model/RippleRing.h"
-#include "stage/model/TrailEmitter.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cast/heroes/HeroModel2IdleStyle.h"
 #include "engine/prefs/Prefs.h"
 #include "progress/HeroHelper.h"
-#include "stage/model/HeroModel2IdleStyle.h"
 #include "support/LogCapture.h"
 #include "support/StageRig.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "cast/heroes/Arrow.h"
+#include "cast/heroes/HeroModel.h"
+#include "cast/heroes/HeroModel2IdleStyle.h"
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "shell/assets/ResourceLoader.h"
-#include "stage/Arrow.h"
-#include "stage/model/HeroModel.h"
-#include "stage/model/HeroModel2IdleStyle.h"
-#include "stage/model/HeroModelAssets.h"
 #include "support/SoundWorld.h"
 #include "support/TestPaths.h"
 

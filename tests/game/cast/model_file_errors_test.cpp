@@ -1,6 +1,8 @@
 // A cast model file with a mistake does not load: the problem is reported with the file, the part,
 // the component and what is wrong, for a reference to a missing part, a component type nobody reads,
-// an animation state the animator lacks and a projectile that does not exist.
+// an animation state the animator lacks, a projectile that does not exist or has no Arrow, a bad
+// animation record, and a setting the component's own fields do not name (one of another kind, or
+// of the other style of hero model).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "cast/CastModelFiles.h"
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "stage/model/CastModelFiles.h"
-#include "stage/model/HeroModelAssets.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -93,6 +95,32 @@ INSTANTIATE_TEST_SUITE_P(
                               "\"prefabArrow\": \"Heroes/Projectiles/h22\"",
                               {"h2: HeroModel2IdleStyle: 'prefabArrow'",
                                "'Heroes/Projectiles/h22' does not load"}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// Settings that the component's own field list does not name, or that it names but reads wrong.
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ModelFileMistake,
+    ::testing::Values(Mistake{"AnotherKindsVoice",
+                              "Enemies/orc.model",
+                              "\"type\": \"OrcModel\",",
+                              "\"type\": \"OrcModel\", \"deadSoundExt\": \"VoiceAttack\",",
+                              {"Model: OrcModel", "unknown setting 'deadSoundExt'"}},
+                      Mistake{"TheBowIdleOfAOneIdleHero",
+                              "Heroes/h3.model",
+                              "\"type\": \"HeroModel\",",
+                              "\"type\": \"HeroModel\", \"animIdleWithBow\": {},",
+                              {"h3: HeroModel", "unknown setting 'animIdleWithBow'"}},
+                      Mistake{
+                          "AProjectileWithoutAnArrow",
+                          "Heroes/h2.model",
+                          "\"prefabArrow\": \"Heroes/Projectiles/h2\"",
+                          "\"prefabArrow\": \"Effects/CollectStar\"",
+                          {"h2: HeroModel2IdleStyle: 'prefabArrow'", "'Effects/CollectStar' has no Arrow"}},
+                      Mistake{"ANegativeCallbackDelay",
+                              "Enemies/skeleton.model",
+                              "\"Panic\", \"callbackDelay\": ",
+                              "\"Panic\", \"callbackDelay\": -",
+                              {"SkeletonModel: 'animPanic'", "'callbackDelay' must not be negative"}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "CastWorld.h"
-#include "enemies/models/SkeletonModel.h"
-#include "enemies/models/WerewolfModel.h"
+#include "cast/enemies/SkeletonModel.h"
+#include "cast/enemies/WerewolfModel.h"
+#include "cast/heroes/Arrow.h"
+#include "cast/heroes/HeroModel2IdleStyle.h"
+#include "cast/heroes/HeroProjectiles.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "shell/sound/SoundVolumeDispatcher.h"
-#include "stage/Arrow.h"
-#include "stage/model/HeroModel2IdleStyle.h"
-#include "stage/model/HeroProjectiles.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 

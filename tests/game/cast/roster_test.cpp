@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "CastWorld.h"
-#include "enemies/EnemyPlaceholderModel.h"
-#include "enemies/models/GhostModel.h"
-#include "enemies/models/MummyModel.h"
-#include "enemies/models/OrcModel.h"
-#include "enemies/models/SkeletonModel.h"
-#include "enemies/models/WerewolfModel.h"
+#include "cast/enemies/EnemyPlaceholderModel.h"
+#include "cast/enemies/GhostModel.h"
+#include "cast/enemies/MummyModel.h"
+#include "cast/enemies/OrcModel.h"
+#include "cast/enemies/SkeletonModel.h"
+#include "cast/enemies/WerewolfModel.h"
+#include "cast/heroes/Arrow.h"
+#include "cast/heroes/HeroModel2IdleStyle.h"
+#include "cast/heroes/HeroProjectiles.h"
+#include "cast/heroes/MagicProjectileScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "progress/HeroHelper.h"
-#include "stage/Arrow.h"
-#include "stage/MagicProjectileScript.h"
-#include "stage/model/HeroModel2IdleStyle.h"
-#include "stage/model/HeroProjectiles.h"
 
 namespace {
 

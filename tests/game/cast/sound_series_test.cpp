@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CastWorld.h"
-#include "enemies/models/SoundSeries.h"
+#include "cast/enemies/SoundSeries.h"
 #include "support/SoundWorld.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "CastWorld.h"
+#include "cast/heroes/Arrow.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "progress/HeroHelper.h"
-#include "stage/Arrow.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "board/Constant.h"
+#include "cast/enemies/EnemyModel.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBoss.h"
-#include "enemies/EnemyModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"

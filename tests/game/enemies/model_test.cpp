@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TestStage.h"
-#include "enemies/EnemyPlaceholderModel.h"
+#include "cast/enemies/EnemyPlaceholderModel.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {

@@ -60,15 +60,14 @@ void writeStore(const std::string& dir, const std::string& key, const engine::Pr
   ASSERT_TRUE(prefs.flush());
 }
 
-/// Starts the program headless on the data directory `dir` for a few frames, in the loader or, with
-/// `inRun`, straight in a chapter run (whose own stored values are read when it starts); its exit
-/// code.
-int startGame(const std::string& dir, bool inRun = false) {
+/// Starts the program headless on the data directory `dir` for a few frames, straight into the game
+/// scene so that the stage's own stored values are read too; its exit code.
+int startGame(const std::string& dir) {
   engine::AppConfig app = slideboundAppConfig("test");
   app.installedAssetDir = testsupport::assetDir();
-  const char* argv[] = {"slidebound", "--headless", "--frames", "3",
-                        "--data-dir", dir.c_str(),  "--scene",  "Game"};
-  return engine::runApplication(inRun ? 8 : 6, argv, app);
+  const char* argv[] = {"slidebound", "--headless", "--frames", "3", "--data-dir", dir.c_str(),
+                        "--scene", "Game"};
+  return engine::runApplication(8, argv, app);
 }
 
 int linesNaming(const testsupport::LogCapture& log, const std::string& key) {
@@ -167,7 +166,7 @@ TEST(StoredValuesAtStartUp, EachKeyFallsBackToItsNearestSoundValueAndKeepsTheFil
     const std::string before = bytesOf(file);
 
     testsupport::LogCapture log;
-    EXPECT_EQ(startGame(dir.path(), std::string_view(row.key) == "swipe_tutorial"), 0);
+    EXPECT_EQ(startGame(dir.path()), 0);
     EXPECT_EQ(heldValue(row.key), row.expected);
     EXPECT_EQ(linesNaming(log, row.key), row.logged ? 1 : 0);
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board/Constant.h"
+#include "cast/heroes/Arrow.h"
+#include "cast/heroes/MagicProjectileScript.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "stage/Arrow.h"
-#include "stage/MagicProjectileScript.h"
 
 namespace {
 

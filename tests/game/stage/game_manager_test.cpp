@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cast/heroes/HeroModel.h"
 #include "enemies/Enemy.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +14,6 @@
 #include "shell/assets/ResourceLoader.h"
 #include "stage/StageMap.h"
 #include "stage/Weapon.h"
-#include "stage/model/HeroModel.h"
 #include "support/StageRig.h"
 #include "support/TempDir.h"
 

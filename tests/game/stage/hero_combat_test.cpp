@@ -2,10 +2,10 @@
 // stronger enemies, the charge after an arrow, pickups and levers, and the outcome they report.
 #include <gtest/gtest.h>
 
+#include "cast/enemies/EnemyPlaceholderModel.h"
+#include "cast/heroes/HeroModel.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyPlaceholderModel.h"
 #include "stage/Weapon.h"
-#include "stage/model/HeroModel.h"
 #include "support/StageRig.h"
 
 namespace {

@@ -14,7 +14,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "enemies/models/EnemyModelAssets.h"
+#include "cast/enemies/EnemyModelAssets.h"
+#include "cast/heroes/HeroModel.h"
+#include "cast/heroes/HeroModelAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ModelFile.h"
 #include "engine/core/Transform.h"
@@ -23,8 +25,6 @@
 #include "models/EnemyModelBuilder.h"
 #include "models/HeroModelBuilder.h"
 #include "models/ModelCatalog.h"
-#include "stage/model/HeroModel.h"
-#include "stage/model/HeroModelAssets.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 

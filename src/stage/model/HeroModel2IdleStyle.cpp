@@ -1,5 +1,0 @@
-#include "stage/model/HeroModel2IdleStyle.h"
-
-void HeroModel2IdleStyle::playAnimationIdle() {
-  playAnimation(currentWeapon == WeaponType::Bow ? animIdleWithBow : animIdle, nullptr, -1);
-}
