@@ -15,6 +15,8 @@ packages=(
   libcli11-dev libgtest-dev libbenchmark-dev
   # the window tests under a virtual display (scripts/test.sh)
   xvfb xauth
+  # the format check (scripts/format.sh)
+  clang-format-14
   clang-14 libclang-rt-14-dev  # the fuzz preset: clang 14 with libFuzzer and the sanitizer runtimes
 )
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the dev preset and runs every test, then renders the demo
 # scenes in a real X server (Xvfb) and checks that the screenshots are written.
+# The C++ files must match .clang-format (scripts/format.sh --check).
 # With --asan it also builds and runs the tests under AddressSanitizer and UBSan, then builds the
 # fuzz targets of the file readers and runs each for 20 s from its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+# Formatting first: it takes a second and needs no build.
+if git rev-parse --git-dir >/dev/null 2>&1; then ./scripts/format.sh --check; fi
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"

@@ -60,8 +60,8 @@ Mat4 Camera::viewMatrix() const {
 Mat4 Camera::projectionMatrix() const {
   float a = aspect();
   if (orthographic)
-    return Mat4::orthographic(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                              nearClip, farClip);
+    return Mat4::orthographic(-orthographicSize * a, orthographicSize * a, -orthographicSize,
+                              orthographicSize, nearClip, farClip);
   return Mat4::perspective(fieldOfView, a, nearClip, farClip);
 }
 

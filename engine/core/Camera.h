@@ -22,15 +22,15 @@ class Camera : public Component {
   ENGINE_COMPONENT(Camera)
  public:
   bool orthographic = false;
-  float fieldOfView = 60.0f;       // vertical, degrees
-  float orthographicSize = 5.0f;   // half the view height in world units
+  float fieldOfView = 60.0f;      // vertical, degrees
+  float orthographicSize = 5.0f;  // half the view height in world units
   float nearClip = 0.3f;
   float farClip = 1000.0f;
   Color backgroundColor = Color::hex(0x314d79);
-  float depth = 0;                 // cameras draw in increasing depth
-  bool clearColor = true;          // false: draw over what earlier cameras drew (depth only)
-  int cullingMask = ~0;            // layers this camera draws
-  float aspectOverride = 0;        // 0: the screen's aspect
+  float depth = 0;           // cameras draw in increasing depth
+  bool clearColor = true;    // false: draw over what earlier cameras drew (depth only)
+  int cullingMask = ~0;      // layers this camera draws
+  float aspectOverride = 0;  // 0: the screen's aspect
   /// The render texture the camera draws into instead of the screen (0: the screen). Such a camera
   /// is drawn only in frames where an interface image shows that texture.
   std::uint32_t targetTexture = 0;

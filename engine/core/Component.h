@@ -140,7 +140,8 @@ class ReferenceMap {
   /// Points `handle` at the copy of its target when its target was copied; leaves it otherwise.
   template <class T>
   void remap(Handle<T>& handle) const {
-    if (Object* copy = find(static_cast<const Object*>(handle.identity()))) handle.reset(static_cast<T*>(copy));
+    if (Object* copy = find(static_cast<const Object*>(handle.identity())))
+      handle.reset(static_cast<T*>(copy));
   }
   /// Same for a list of handles.
   template <class T>

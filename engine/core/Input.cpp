@@ -101,7 +101,9 @@ void Input::sendToPressed(int which) {
 
 Vec2 Input::mousePosition() { return World::current().input().pointerPosition(); }
 bool Input::getMouseButton(int button) { return button == 0 && World::current().input().pointerHeld(); }
-bool Input::getMouseButtonDown(int button) { return button == 0 && World::current().input().pointerPressed(); }
+bool Input::getMouseButtonDown(int button) {
+  return button == 0 && World::current().input().pointerPressed();
+}
 bool Input::getMouseButtonUp(int button) { return button == 0 && World::current().input().pointerReleased(); }
 
 }  // namespace engine

@@ -7,7 +7,9 @@ namespace engine {
 
 SceneManager::SceneManager(World& world) : world_(world) {}
 
-void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::registerScene(std::string name, Builder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::hasScene(const std::string& name) const { return builders_.count(name) > 0; }
 

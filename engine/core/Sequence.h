@@ -29,7 +29,9 @@ class [[nodiscard]] Sequence {
  public:
   struct promise_type {
     std::shared_ptr<SequenceState> state;
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Sequence get_return_object() {
+      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -62,7 +64,9 @@ class SequenceHandle {
   /// True when there is no sequence or it ended or was stopped.
   bool isDone() const { return !isRunning(); }
   explicit operator bool() const { return isRunning(); }
-  bool operator==(const SequenceHandle& o) const { return !state_.owner_before(o.state_) && !o.state_.owner_before(state_); }
+  bool operator==(const SequenceHandle& o) const {
+    return !state_.owner_before(o.state_) && !o.state_.owner_before(state_);
+  }
 
  private:
   friend class SequenceScheduler;

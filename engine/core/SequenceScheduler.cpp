@@ -86,8 +86,8 @@ SequenceHandle SequenceScheduler::start(Component& owner, Sequence sequence) {
   return handle;
 }
 
-void SequenceScheduler::suspend(SequenceState& s, WaitKind kind, double seconds, std::function<bool()> condition,
-                                SequenceHandle other) {
+void SequenceScheduler::suspend(SequenceState& s, WaitKind kind, double seconds,
+                                std::function<bool()> condition, SequenceHandle other) {
   const Clock& c = world_.clock();
   s.wait = kind;
   s.frame = c.frameCount;
@@ -214,7 +214,8 @@ size_t SequenceScheduler::sequenceCount() const {
 }
 
 size_t SequenceScheduler::delayedCallCount() const {
-  return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& x) { return *x.pending; }));
+  return static_cast<size_t>(
+      std::count_if(calls_.begin(), calls_.end(), [](const Call& x) { return *x.pending; }));
 }
 
 DelayedCall invokeAfter(float seconds, std::function<void()> fn, const Object* owner) {

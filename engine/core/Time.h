@@ -9,7 +9,7 @@ struct Clock {
   float unscaledDeltaTime = 0;  // real seconds of this frame
   double time = 0;              // game seconds since start (scaled)
   double realtimeSinceStartup = 0;
-  long long frameCount = 0;     // frames begun since start
+  long long frameCount = 0;  // frames begun since start
   float timeScale = 1;
   int targetFrameRate = 60;
   float maximumDeltaTime = 1.0f / 3.0f;  // a longer real frame is clamped to this

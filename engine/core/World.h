@@ -37,9 +37,9 @@ enum class FramePhase { Input, Update, Sequences, Physics, Layout, Render, End }
 
 /// What a world is set up with.
 struct WorldConfig {
-  std::string assetRoot;     // folder that resource paths are relative to; empty: none
-  std::string prefsPath;     // preference database file; empty: an in-memory store
-  unsigned seed = 0;         // seed of the global random generator (0: a fixed default)
+  std::string assetRoot;  // folder that resource paths are relative to; empty: none
+  std::string prefsPath;  // preference database file; empty: an in-memory store
+  unsigned seed = 0;      // seed of the global random generator (0: a fixed default)
 };
 
 class World {
@@ -59,12 +59,14 @@ class World {
   GameObject& createObject(std::string name, Transform* parent = nullptr);
   /// Takes a detached tree into the world under `parent` (nullptr: as a root) and runs its
   /// creation and enable steps before returning.
-  GameObject& adopt(std::unique_ptr<GameObject> tree, Transform* parent = nullptr, KeepWorld keep = KeepWorld::No);
+  GameObject& adopt(std::unique_ptr<GameObject> tree, Transform* parent = nullptr,
+                    KeepWorld keep = KeepWorld::No);
   /// Copies a template (or any object) with its subtree into the world under `parent`, remapping
   /// references that point inside it; the copy's lifecycle has run when this returns.
   GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
   /// Same, placing the copy at a world position and rotation.
-  GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                          Transform* parent = nullptr);
   /// Requests destruction of an object and its subtree at the end of the frame.
   void destroy(GameObject& object);
   /// Requests destruction of one component at the end of the frame (not a transform).

@@ -33,8 +33,8 @@ void DrawList::addRect(const Rect& r, const Affine2& t, Color color, float corne
   commands_.push_back(std::move(c));
 }
 
-void DrawList::addImage(const Rect& r, const Affine2& t, const SpriteRef& sprite, Color color, float cornerRadius,
-                        bool greyscale) {
+void DrawList::addImage(const Rect& r, const Affine2& t, const SpriteRef& sprite, Color color,
+                        float cornerRadius, bool greyscale) {
   DrawCommand c;
   c.type = DrawCommand::Type::Image;
   c.local = r;

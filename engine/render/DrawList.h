@@ -26,8 +26,8 @@ struct Affine2 {
   constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// This map after `inner`: (this * inner)(p) = this(inner(p)).
   constexpr Affine2 operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   static constexpr Affine2 translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
   static constexpr Affine2 scaling(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
@@ -52,33 +52,33 @@ enum class VAlign { Top, Middle, Bottom };
 
 /// How a text label is set.
 struct TextStyle {
-  float size = 40;            // font size in canvas pixels
+  float size = 40;  // font size in canvas pixels
   Color color = Color::white();
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
-  bool wrap = false;          // break lines at the box width
-  bool shrinkToFit = false;   // lower the size (down to minSize) until the text fits the box
+  bool wrap = false;         // break lines at the box width
+  bool shrinkToFit = false;  // lower the size (down to minSize) until the text fits the box
   float minSize = 10;
-  float lineSpacing = 1.0f;   // multiple of the font's line height
+  float lineSpacing = 1.0f;  // multiple of the font's line height
   bool bold = false;
   Color outlineColor = Color::clear();  // drawn when its alpha > 0
   float outlineWidth = 0;
-  bool richText = true;       // interpret <size=N> and <color=#rrggbb>
+  bool richText = true;  // interpret <size=N> and <color=#rrggbb>
 };
 
 /// One drawing command.
 struct DrawCommand {
   enum class Type { Rect, Image, Text, PushClip, PopClip } type = Type::Rect;
-  Rect local;                 // the shape in its own space
-  Affine2 transform;          // own space to canvas pixels
+  Rect local;         // the shape in its own space
+  Affine2 transform;  // own space to canvas pixels
   Color color = Color::white();
-  float cornerRadius = 0;     // rounded corners (Rect and Image)
-  float outlineWidth = 0;     // Rect: an outline of this width in outlineColor
+  float cornerRadius = 0;  // rounded corners (Rect and Image)
+  float outlineWidth = 0;  // Rect: an outline of this width in outlineColor
   Color outlineColor = Color::clear();
-  SpriteRef sprite;           // Image
-  bool greyscale = false;     // Image and Rect
-  std::string text;           // Text
-  TextStyle textStyle;        // Text
+  SpriteRef sprite;        // Image
+  bool greyscale = false;  // Image and Rect
+  std::string text;        // Text
+  TextStyle textStyle;     // Text
 };
 
 class DrawList {

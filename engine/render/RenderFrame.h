@@ -52,11 +52,11 @@ struct QuadBatch {
 
 /// Everything one camera draws.
 struct CameraPass {
-  Mat4 viewProjection;     // world to clip space
-  Vec3 cameraPosition;     // world space
-  Color background;        // the clear colour (its alpha counts in a render texture)
-  TextureId target = 0;    // the render texture drawn into (0: the screen)
-  int targetWidth = 0;     // its size in pixels
+  Mat4 viewProjection;   // world to clip space
+  Vec3 cameraPosition;   // world space
+  Color background;      // the clear colour (its alpha counts in a render texture)
+  TextureId target = 0;  // the render texture drawn into (0: the screen)
+  int targetWidth = 0;   // its size in pixels
   int targetHeight = 0;
   bool clearColor = true;  // false: keep what earlier cameras drew
   Vec3 lightDirection;     // towards where the light shines (world space)

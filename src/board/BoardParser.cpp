@@ -293,9 +293,9 @@ bool Reader::readBoard() {
   auto c = BoardText::readColor(color->value);
   if (!c) return failKey(s, *color, quoted(color->value) + " is not a colour such as #314D79 or #314D79FF");
   out_->backgroundColor = *c;
-  for (auto [name, slot] : {std::pair{"groundColor", &out_->groundColor},
-                            std::pair{"groundColorAlt", &out_->groundColorAlt},
-                            std::pair{"wallColor", &out_->wallColor}}) {
+  for (auto [name, slot] :
+       {std::pair{"groundColor", &out_->groundColor}, std::pair{"groundColorAlt", &out_->groundColorAlt},
+        std::pair{"wallColor", &out_->wallColor}}) {
     const Entry* e = find(s, name);
     if (!e) continue;
     auto look = BoardText::readColor(e->value);

@@ -87,10 +87,10 @@ void Enemy::hitBack(std::function<void(bool)> onHitBack) {
 
 void Enemy::turnToward(engine::Vec3 point, std::function<void()> onComplete) {
   // The turn and the charge belong to the enemy: they stop when its board goes.
-  engine::Tween turn = engine::tweens()
-                           .doLookAt(transform(), point, TURN_DURATION, engine::AxisConstraint::None,
-                                     engine::Vec3::up())
-                           .setLink(gameObject());
+  engine::Tween turn =
+      engine::tweens()
+          .doLookAt(transform(), point, TURN_DURATION, engine::AxisConstraint::None, engine::Vec3::up())
+          .setLink(gameObject());
   if (onComplete) turn.onComplete(std::move(onComplete));
 }
 

@@ -10,9 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "progress/WeaponType.h"
 #include "stage/HintActionBefore.h"
 #include "stage/StageHints.h"
-#include "progress/WeaponType.h"
 
 class HintStep;
 

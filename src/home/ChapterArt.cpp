@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardParser.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,6 @@
 #include "home/HomeLook.h"
 #include "shell/assets/ResourceLoader.h"
 #include "stage/board/BoardLoader.h"
-#include "board/BoardParser.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
+#include "board/BoardData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "board/BoardData.h"
 
 /// The chapter picture builders; static only.
 class ChapterArt {

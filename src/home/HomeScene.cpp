@@ -20,9 +20,9 @@
 #include "home/MainUIPanel.h"
 #include "home/PageViewSetting.h"
 #include "home/PageViewWorld.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/sound/ButtonSoundAgent.h"
-#include "shell/art/IconAtlas.h"
 #include "shell/sound/GameSounds.h"
 #include "shell/sound/SoundNames.h"
 #include "stage_ui/StageUiKit.h"
@@ -55,7 +55,8 @@ engine::Button& tappable(Director& director) {
 
 engine::Label& sliderRow(engine::Transform& card, const char* name, const char* caption, Icon icon, float y,
                          engine::Handle<engine::Slider>& slider) {
-  engine::WidgetKit::icon(card, std::string(name) + "Icon", iconSprite(icon), {kMiddle, {-330, y + 60}, {84, 84}});
+  engine::WidgetKit::icon(card, std::string(name) + "Icon", iconSprite(icon),
+                          {kMiddle, {-330, y + 60}, {84, 84}});
   engine::TextStyle title = engine::UiSkin::body(50);
   title.bold = true;
   title.hAlign = engine::HAlign::Left;
@@ -182,9 +183,9 @@ MenuPageView& HomeScene::buildWorldPage(engine::Transform& page) {
   world.buttonProgressChest.reset(&chest);
   engine::Label& badge = engine::WidgetKit::badge(chest.transform(), "!", 70);
   world.iconNotiProgressionChest.reset(&badge.transform().parent()->gameObject());
-  engine::Button& chapters = soundButton(
-      engine::WidgetKit::button(page, "buttonChapterList", ButtonColor::Blue, "",
-                                {{0, 1}, {40, -HomeLook::TOP_STRIP - 330}, {170, 170}}, iconSprite(Icon::MapPin), true));
+  engine::Button& chapters = soundButton(engine::WidgetKit::button(
+      page, "buttonChapterList", ButtonColor::Blue, "",
+      {{0, 1}, {40, -HomeLook::TOP_STRIP - 330}, {170, 170}}, iconSprite(Icon::MapPin), true));
   world.buttonChapterList.reset(&chapters);
 
   engine::Panel& hintPlate = engine::WidgetKit::panel(page, "chooseChapter", engine::UiSkin::pill(),
@@ -192,9 +193,9 @@ MenuPageView& HomeScene::buildWorldPage(engine::Transform& page) {
   hintPlate.raycastTarget = false;
   engine::WidgetKit::label(hintPlate.transform(), "textChooseChapter", "Tap the board to choose a chapter",
                            engine::UiSkin::caption(34), {kMiddle, {0, 2}, {680, 60}});
-  engine::Button& play = soundButton(
-      engine::WidgetKit::button(page, "buttonPlay", ButtonColor::Green, "PLAY",
-                                {kBottom, {0, HomeLook::BAR_HEIGHT + 70}, {600, 190}}, iconSprite(Icon::Play)));
+  engine::Button& play = soundButton(engine::WidgetKit::button(
+      page, "buttonPlay", ButtonColor::Green, "PLAY", {kBottom, {0, HomeLook::BAR_HEIGHT + 70}, {600, 190}},
+      iconSprite(Icon::Play)));
   world.buttonPlay.reset(&play);
   page.gameObject().setActive(true);
   return world;
@@ -264,8 +265,9 @@ void HomeScene::buildPageBar(engine::Transform& root, MainUIPanel& panel) {
     auto& button = tab.addComponent<engine::Button>();
     button.targetGraphic.reset(&hit);
     soundButton(button);
-    engine::UiImage& icon = engine::WidgetKit::icon(
-        tab.transform(), "icon", iconSprite(icons[static_cast<std::size_t>(i)]), {kMiddle, {0, 0}, {110, 110}});
+    engine::UiImage& icon =
+        engine::WidgetKit::icon(tab.transform(), "icon", iconSprite(icons[static_cast<std::size_t>(i)]),
+                                {kMiddle, {0, 0}, {110, 110}});
     engine::Label& caption =
         engine::WidgetKit::label(tab.transform(), "textLabel", captions[static_cast<std::size_t>(i)],
                                  engine::UiSkin::caption(40), {kMiddle, {0, -68}, {420, 56}});

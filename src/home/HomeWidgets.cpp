@@ -5,9 +5,9 @@
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
 #include "home/ChapterArt.h"
-#include "shell/art/IconAtlas.h"
 #include "home/ILvListChapter.h"
 #include "home/ILvProgressionChapter.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/ItemNode.h"
 
 namespace {

@@ -221,10 +221,12 @@ std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
   engine::GameObject& item = HomeWidgets::chapterItemTemplate(*list.child, kItemSize);
   popup.prefabItem.reset(&item);
 
-  popup.buttonPrevious.reset(&engine::WidgetKit::button(
-      w, "buttonPrevious", ButtonColor::Blue, "", {{0, 0.5f}, {-20, 40}, {120, 120}}, iconSprite(Icon::ArrowLeft), true));
-  popup.buttonNext.reset(&engine::WidgetKit::button(
-      w, "buttonNext", ButtonColor::Blue, "", {{1, 0.5f}, {20, 40}, {120, 120}}, iconSprite(Icon::ArrowRight), true));
+  popup.buttonPrevious.reset(&engine::WidgetKit::button(w, "buttonPrevious", ButtonColor::Blue, "",
+                                                        {{0, 0.5f}, {-20, 40}, {120, 120}},
+                                                        iconSprite(Icon::ArrowLeft), true));
+  popup.buttonNext.reset(&engine::WidgetKit::button(w, "buttonNext", ButtonColor::Blue, "",
+                                                    {{1, 0.5f}, {20, 40}, {120, 120}},
+                                                    iconSprite(Icon::ArrowRight), true));
 
   // Unlocked: select, or the mark of the chapter already selected. Locked: why.
   engine::GameObject& unlockNode =
@@ -247,7 +249,8 @@ std::unique_ptr<engine::GameObject> PopupListChapter::buildTemplate() {
 
   engine::GameObject& lockedForm =
       engine::UiFactory::createObject(unlockNode.transform(), "locked", kMiddle, {0, 0}, {900, 200});
-  engine::WidgetKit::icon(lockedForm.transform(), "padlock", iconSprite(Icon::Padlock), {kMiddle, {-330, 0}, {110, 110}});
+  engine::WidgetKit::icon(lockedForm.transform(), "padlock", iconSprite(Icon::Padlock),
+                          {kMiddle, {-330, 0}, {110, 110}});
   engine::TextStyle lockedStyle = engine::UiSkin::body(50);
   lockedStyle.wrap = true;
   popup.textLocked.reset(&engine::WidgetKit::label(lockedForm.transform(), "textLocked", "", lockedStyle,

@@ -13,12 +13,12 @@
 #include "engine/ui/WidgetKit.h"
 #include "home/HomeWidgets.h"
 #include "progress/GameProgress.h"
-#include "shell/art/IconAtlas.h"
 #include "progress/ProgressionRewardHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/PopupKit.h"
 #include "shell/util/RUtils.h"
@@ -288,7 +288,8 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     engine::GameObject& slot = engine::UiFactory::createObject(tray.transform(), "slot" + std::to_string(i),
                                                                kMiddle, {0, 0}, {kSlotWidth, 220});
-    engine::WidgetKit::icon(slot.transform(), "icon", iconSprite(kinds[i].second), {kMiddle, {0, 30}, {120, 120}});
+    engine::WidgetKit::icon(slot.transform(), "icon", iconSprite(kinds[i].second),
+                            {kMiddle, {0, 30}, {120, 120}});
     engine::TextStyle amount = engine::UiSkin::body(44);
     amount.bold = true;
     engine::Label& text = engine::WidgetKit::label(slot.transform(), "textAmount", "0", amount,
@@ -311,7 +312,8 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
   popup.buttonClaim.reset(&claim);
   engine::GameObject& claimed =
       engine::UiFactory::createObject(claimNode.transform(), "claimed", kMiddle, {0, 0}, {700, 150});
-  engine::WidgetKit::icon(claimed.transform(), "tick", iconSprite(Icon::Check), {kMiddle, {-200, 0}, {100, 100}});
+  engine::WidgetKit::icon(claimed.transform(), "tick", iconSprite(Icon::Check),
+                          {kMiddle, {-200, 0}, {100, 100}});
   engine::TextStyle claimedStyle = engine::UiSkin::body(56);
   claimedStyle.bold = true;
   engine::WidgetKit::label(claimed.transform(), "textClaimed", "Claimed", claimedStyle,
@@ -323,7 +325,8 @@ std::unique_ptr<engine::GameObject> PopupProgressionReward::buildTemplate() {
 
   engine::GameObject& locked =
       engine::UiFactory::createObject(unlockedNode.transform(), "locked", kMiddle, {0, 0}, {900, 200});
-  engine::WidgetKit::icon(locked.transform(), "padlock", iconSprite(Icon::Padlock), {kMiddle, {-330, 0}, {110, 110}});
+  engine::WidgetKit::icon(locked.transform(), "padlock", iconSprite(Icon::Padlock),
+                          {kMiddle, {-330, 0}, {110, 110}});
   engine::TextStyle lockedStyle = engine::UiSkin::body(50);
   lockedStyle.wrap = true;
   popup.textLocked.reset(&engine::WidgetKit::label(locked.transform(), "textLocked", "", lockedStyle,

@@ -195,7 +195,9 @@ void ScrollIntCtrlBase::trySnap() {
       }
     };
     seq_ = engine::tweens().sequence();
-    seq_.append(engine::tweens().doLocalMoveX(*child, d > 0 ? -BOUNCE : BOUNCE, BOUNCE_DURATION).onUpdate(rescale))
+    seq_.append(engine::tweens()
+                    .doLocalMoveX(*child, d > 0 ? -BOUNCE : BOUNCE, BOUNCE_DURATION)
+                    .onUpdate(rescale))
         .append(engine::tweens().doLocalMoveX(*child, 0, BOUNCE_DURATION).onUpdate(rescale));
     seq_.setLink(gameObject());
   }
@@ -224,16 +226,17 @@ void ScrollIntCtrlBase::GotoInt(int index, bool playAnimation) {
   engine::Handle<ScrollIntCtrlBase> self(this);
   auto progress = std::make_shared<float>(0.0f);
   seq_ = engine::tweens().sequence();
-  seq_.append(engine::tweens().tweenFloat([progress] { return *progress; },
-                                 [self, progress, start, end](float f) {
-                                   *progress = f;
-                                   if (ScrollIntCtrlBase* s = self.get()) {
-                                     s->setHorizontalNormalizedPosition(start + (end - start) * f);
-                                     s->lastscrollpos = -1;
-                                     s->UpdateSize();
-                                   }
-                                 },
-                                 1.0f, GOTO_DURATION)
+  seq_.append(engine::tweens()
+                  .tweenFloat([progress] { return *progress; },
+                              [self, progress, start, end](float f) {
+                                *progress = f;
+                                if (ScrollIntCtrlBase* s = self.get()) {
+                                  s->setHorizontalNormalizedPosition(start + (end - start) * f);
+                                  s->lastscrollpos = -1;
+                                  s->UpdateSize();
+                                }
+                              },
+                              1.0f, GOTO_DURATION)
                   .setEase(engine::Ease::OutQuad))
       .appendCallback([self] {
         ScrollIntCtrlBase* s = self.get();

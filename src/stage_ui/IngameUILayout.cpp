@@ -49,8 +49,9 @@ engine::Panel& plainNode(engine::Transform& parent, const char* name, float side
 ChapterProgressBar& buildProgressBar(engine::Transform& root) {
   const float visible = ChapterProgressBar::NODE_SPACE * (ChapterProgressBar::NUM_VISIBLE_NODE - 1);
   const Vec2 viewSize{visible + 2 * kBarMargin, 100};
-  engine::Panel& backing = engine::WidgetKit::panel(root, "chapterProgress", engine::UiSkin::pill(),
-                                                    {kTop, {0, -318}, {viewSize.x * kBarScale + 2 * kPillPadding, 150}});
+  engine::Panel& backing =
+      engine::WidgetKit::panel(root, "chapterProgress", engine::UiSkin::pill(),
+                               {kTop, {0, -318}, {viewSize.x * kBarScale + 2 * kPillPadding, 150}});
   backing.raycastTarget = false;
   engine::GameObject& view =
       engine::UiFactory::createObject(backing.transform(), "viewport", kMiddle, {0, 0}, viewSize);
@@ -104,8 +105,8 @@ void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
   ringStyle.borderWidth = 12;
   ringStyle.radius = 999;
   const float ringSide = kRoundBig + 44;
-  engine::Panel& ring =
-      engine::WidgetKit::panel(pointer.transform(), "ring", ringStyle, {kBottomRight, {0, 0}, {ringSide, ringSide}});
+  engine::Panel& ring = engine::WidgetKit::panel(pointer.transform(), "ring", ringStyle,
+                                                 {kBottomRight, {0, 0}, {ringSide, ringSide}});
   ring.raycastTarget = false;
   engine::RectTransform& ringRect = ring.rectTransform();
   ringRect.setPivot(kMiddle);
@@ -122,8 +123,8 @@ void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
   const float bubbleSide = 128;
   engine::GameObject& bob =
       engine::UiFactory::createObject(pointer.transform(), "bob", kBottomRight, {0, 0}, {0, 0});
-  engine::Panel& bubble =
-      engine::WidgetKit::panel(bob.transform(), "bubble", bubbleStyle, {kMiddle, {0, 0}, {bubbleSide, bubbleSide}});
+  engine::Panel& bubble = engine::WidgetKit::panel(bob.transform(), "bubble", bubbleStyle,
+                                                   {kMiddle, {0, 0}, {bubbleSide, bubbleSide}});
   bubble.raycastTarget = false;
   engine::RectTransform& bubbleRect = bubble.rectTransform();
   bubbleRect.setAnchors(kBottomRight, kBottomRight);

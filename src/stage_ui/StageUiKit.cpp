@@ -62,7 +62,8 @@ engine::Transform& StageUiKit::walletBar(engine::Transform& popupRoot) {
   style.topShare = 0.5f;
   style.shadow = engine::Color(0, 0, 0, 0.35f);
   style.shadowOffset = {0, -10};
-  engine::Panel& bar = engine::WidgetKit::panel(popupRoot, "walletBar", style, {{0.5f, 1}, {0, 0}, {100, 100}});
+  engine::Panel& bar =
+      engine::WidgetKit::panel(popupRoot, "walletBar", style, {{0.5f, 1}, {0, 0}, {100, 100}});
   engine::RectTransform& rect = bar.rectTransform();
   // Across the whole width of any screen, from the top edge down.
   rect.setAnchors({0, 1}, {1, 1});

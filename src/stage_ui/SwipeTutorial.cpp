@@ -3,8 +3,6 @@
 #include <iterator>
 
 #include "engine/tween/TweenManager.h"
-#include "hints/HintController.h"
-#include "hints/HintStep.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetKit.h"
+#include "hints/HintController.h"
+#include "hints/HintStep.h"
 #include "shell/art/IconAtlas.h"
 
 namespace {
@@ -29,7 +29,8 @@ std::vector<SwipeTutorial::Way> SwipeTutorial::waysToShow() {
   const HintController* hint = HintController::instance;
   const HintStep* first = hint && !hint->listSteps.empty() ? hint->listSteps.front().get() : nullptr;
   const int way = first ? static_cast<int>(first->actionBefore.forward) : -1;
-  if (way < 0 || way >= static_cast<int>(std::size(kWays))) return std::vector<Way>(std::begin(kWays), std::end(kWays));
+  if (way < 0 || way >= static_cast<int>(std::size(kWays)))
+    return std::vector<Way>(std::begin(kWays), std::end(kWays));
   return {kWays[way]};
 }
 

@@ -1,17 +1,18 @@
 // Campaign boards drawn by the real back end as a player meets them: the first stage with its
 // chapter banner and swipe tutorial, the thin wall and the water of the fourth with a hint that
-// asks for the other weapon, a chapter of six stages, and the tallest board with a strong hero. Each is written as a picture (kept in
-// $CAMPAIGN_SHOTS when it is set, so that a person can look at them) and checked where its parts are.
+// asks for the other weapon, a chapter of six stages, and the tallest board with a strong hero. Each is
+// written as a picture (kept in $CAMPAIGN_SHOTS when it is set, so that a person can look at them) and
+// checked where its parts are.
 #include <string>
 #include <vector>
 
 #include "GameWindowTest.h"
 #include "engine/ui/RectTransform.h"
 #include "hints/HintController.h"
-#include "stage_ui/IngameUI.h"
-#include "stage/WeaponIcon.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
+#include "stage/WeaponIcon.h"
+#include "stage_ui/IngameUI.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ class CampaignLook : public GameWindowTest {
   // Copies the campaign board `index` from the game's asset tree into the test's own.
   void copyBoard(std::int32_t index) {
     const std::string name = std::to_string(index) + ".board";
-    std::ofstream(assets / "Levels" / name) << testsupport::readFile(testsupport::assetDir() + "/Levels/" + name);
+    std::ofstream(assets / "Levels" / name)
+        << testsupport::readFile(testsupport::assetDir() + "/Levels/" + name);
   }
   // The game scene on campaign stage `index`, as a test run with `stars` and both weapons (the first
   // of `weapons` selected).
@@ -121,7 +123,10 @@ TEST_P(CampaignBoardLook, TheBoardAsAPlayerMeetsIt) {
 }
 
 // The thin wall and the water of 1-4, a chapter of six stages, the tallest board.
-INSTANTIATE_TEST_SUITE_P(Boards, CampaignBoardLook, ::testing::Values(Shot{104, 2}, Shot{401, 8}, Shot{605, 9}),
-                         [](const ::testing::TestParamInfo<Shot>& p) { return std::to_string(p.param.index); });
+INSTANTIATE_TEST_SUITE_P(Boards, CampaignBoardLook,
+                         ::testing::Values(Shot{104, 2}, Shot{401, 8}, Shot{605, 9}),
+                         [](const ::testing::TestParamInfo<Shot>& p) {
+                           return std::to_string(p.param.index);
+                         });
 
 }  // namespace

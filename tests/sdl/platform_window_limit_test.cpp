@@ -54,9 +54,9 @@ TEST(SdlWindowLimit, AWindowLargerThanTheDisplayIsFittedAndSaysSo) {
     EXPECT_NEAR(static_cast<double>(opened.width) / opened.height, static_cast<double>(row.w) / row.h, 0.01);
     EXPECT_TRUE(opened.width == usable.w || opened.height == usable.h) << "as large as the display allows";
     ASSERT_EQ(sizeLines, 1);
-    EXPECT_NE(
-        log.lines()[0].find(std::to_string(row.w) + "x" + std::to_string(row.h) + " is larger than the display"),
-        std::string::npos)
+    EXPECT_NE(log.lines()[0].find(std::to_string(row.w) + "x" + std::to_string(row.h) +
+                                  " is larger than the display"),
+              std::string::npos)
         << log.lines()[0];
   }
 }

@@ -60,7 +60,6 @@ class StageUiScreens : public GameWindowTest {
     return pixel(static_cast<int>(c.x), static_cast<int>(c.y));
   }
   static bool cream(Rgb p) { return p.r > 225 && p.g > 200 && p.b > 150 && p.r > p.b + 25; }
-
 };
 
 TEST_F(StageUiScreens, TheHudTheBannerAndTheSwipeTutorialOnTheFirstStage) {

@@ -51,7 +51,8 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
   // Walls are drawn lower than their colliders so the cells behind them stay in view.
   const float height = BoardBuilder::WALL_HEIGHT * 0.62f;
   const Color groundA = board.groundColor.value_or(DEFAULT_GROUND);
-  const Color groundB = board.groundColorAlt.value_or(board.groundColor ? shade(groundA, 0.9f) : DEFAULT_GROUND_ALT);
+  const Color groundB =
+      board.groundColorAlt.value_or(board.groundColor ? shade(groundA, 0.9f) : DEFAULT_GROUND_ALT);
   const Color wall = board.wallColor.value_or(DEFAULT_WALL);
   // Shared materials: every block of a kind batches into one draw.
   const MaterialPtr groundMatA = engine::makeMaterial(groundA);
@@ -71,7 +72,8 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
     look(go, {0, -0.3f, 0}, slab, top);
     // The soil under the slab fills its whole cell, so the gaps between slabs read as dark grid
     // lines instead of letting the water below show through.
-    look(go, {0, -0.6f - (depth - 0.6f) / 2, 0}, {cell, depth - 0.6f, cell}, soil, engine::PrimitiveType::Box);
+    look(go, {0, -0.6f - (depth - 0.6f) / 2, 0}, {cell, depth - 0.6f, cell}, soil,
+         engine::PrimitiveType::Box);
   };
 
   auto section = [&](const char* name) -> GameObject* {
@@ -91,9 +93,10 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
         // Drawn much thicker than its collider and as tall as a wall block, with the block's light
         // top, so that even on a small screen it reads as a wall and not as a seam.
         const float t = std::max(BoardBuilder::WALL_EDGE_THICKNESS, kThinWallLook);
-        look(piece, {0, height * 0.45f, 0}, {vertical ? t : cell, height * 0.9f, vertical ? cell : t}, wallMat);
-        look(piece, {0, height * 0.92f, 0}, {vertical ? t * 0.7f : cell - 0.4f, 0.3f, vertical ? cell - 0.4f : t * 0.7f},
-             wallTop);
+        look(piece, {0, height * 0.45f, 0}, {vertical ? t : cell, height * 0.9f, vertical ? cell : t},
+             wallMat);
+        look(piece, {0, height * 0.92f, 0},
+             {vertical ? t * 0.7f : cell - 0.4f, 0.3f, vertical ? cell - 0.4f : t * 0.7f}, wallTop);
       } else {
         ground(piece, groundMatA);
         look(piece, {0, height * 0.45f, 0}, {cell - 0.5f, height * 0.9f, cell - 0.5f}, wallMat);
@@ -111,14 +114,17 @@ void BoardLooks::dress(GameObject& root, const BoardData& board, const BoardTree
       GameObject& piece = t->transform().child(i)->gameObject();
       if (piece.name().ends_with(" broken")) {
         // Two planks hanging from the rim of the open hole.
-        auto& a = look(piece, {-cell * 0.32f, -1.4f, 0}, {0.5f, 2.6f, cell - 0.6f}, woodDark, engine::PrimitiveType::Box);
+        auto& a = look(piece, {-cell * 0.32f, -1.4f, 0}, {0.5f, 2.6f, cell - 0.6f}, woodDark,
+                       engine::PrimitiveType::Box);
         a.transform().setLocalEulerAngles({0, 0, 20});
-        auto& c = look(piece, {cell * 0.32f, -1.4f, 0}, {0.5f, 2.6f, cell - 0.6f}, woodDark, engine::PrimitiveType::Box);
+        auto& c = look(piece, {cell * 0.32f, -1.4f, 0}, {0.5f, 2.6f, cell - 0.6f}, woodDark,
+                       engine::PrimitiveType::Box);
         c.transform().setLocalEulerAngles({0, 0, -20});
       } else {
         look(piece, {0, -0.3f, 0}, slab, wood);
         for (int k = -1; k <= 1; ++k)
-          look(piece, {k * 1.5f, 0.02f, 0}, {0.12f, 0.05f, cell - 0.6f}, woodDark, engine::PrimitiveType::Box);
+          look(piece, {k * 1.5f, 0.02f, 0}, {0.12f, 0.05f, cell - 0.6f}, woodDark,
+               engine::PrimitiveType::Box);
       }
     }
   if (GameObject* d = section("Decorations"))

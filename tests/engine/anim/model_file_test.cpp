@@ -374,25 +374,25 @@ struct Unwritable : Component {
 }  // namespace
 
 TEST(AnimModelFile, ReferencesToLaterPartsResolveOnceTheTreeExistsAndWriteBackAsPaths) {
-  ModelFile::registerComponent("Pointer", [](GameObject& go, const nlohmann::json& settings,
-                                             ModelReadContext& context, std::string&) {
-    auto& p = go.addComponent<Pointer>();
-    const std::string path = settings.value("target", "");
-    context.later([&context, &p, path](std::string& error) {
-      GameObject* part = context.part(path);
-      if (!part) error = "no part '" + path + "'";
-      p.target.reset(part);
-      return part != nullptr;
-    });
-    return true;
-  });
-  ModelFile::registerWriter<Pointer>(
-      "Pointer", [](const Pointer& p, nlohmann::json& settings, ModelWriteContext& context, std::string& error) {
-        const auto path = context.pathOf(*p.target);
-        if (!path) error = "the target is outside the model";
-        if (path) settings["target"] = *path;
-        return path.has_value();
+  ModelFile::registerComponent(
+      "Pointer", [](GameObject& go, const nlohmann::json& settings, ModelReadContext& context, std::string&) {
+        auto& p = go.addComponent<Pointer>();
+        const std::string path = settings.value("target", "");
+        context.later([&context, &p, path](std::string& error) {
+          GameObject* part = context.part(path);
+          if (!part) error = "no part '" + path + "'";
+          p.target.reset(part);
+          return part != nullptr;
+        });
+        return true;
       });
+  ModelFile::registerWriter<Pointer>("Pointer", [](const Pointer& p, nlohmann::json& settings,
+                                                   ModelWriteContext& context, std::string& error) {
+    const auto path = context.pathOf(*p.target);
+    if (!path) error = "the target is outside the model";
+    if (path) settings["target"] = *path;
+    return path.has_value();
+  });
   // The root's component points at a part built after it.
   std::string error;
   auto model = ModelFile::parse(knightWith("\"components\": [ { \"type\": \"Animator\", \"controller\": "

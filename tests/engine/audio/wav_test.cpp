@@ -60,7 +60,8 @@ TEST(AudioWav, UnwritablePathIsReportedNotThrown) {
 }
 
 TEST(AudioClipData, FloatSamplesAreClampedAndRounded) {
-  ClipRef clip = AudioClip::fromFloats("c", 48000, 1, std::vector<float>{2.0f, -3.0f, 0.00002f, -0.00002f, 0.5f});
+  ClipRef clip =
+      AudioClip::fromFloats("c", 48000, 1, std::vector<float>{2.0f, -3.0f, 0.00002f, -0.00002f, 0.5f});
   EXPECT_EQ(clip->data()[0], 32767);
   EXPECT_EQ(clip->data()[1], -32767);
   EXPECT_EQ(clip->data()[2], 1);

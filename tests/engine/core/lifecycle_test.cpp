@@ -101,8 +101,8 @@ TEST_F(LifecycleTest, StartRunsOnlyOnceAndOnlyWhileEnabled) {
   r.setEnabled(false);
   r.setEnabled(true);
   world.stepFrames(1);
-  EXPECT_EQ(gLog, (std::vector<std::string>{"a.awake", "a.enable", "a.disable", "a.enable", "a.start", "a.update",
-                                            "a.disable", "a.enable", "a.update"}));
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a.awake", "a.enable", "a.disable", "a.enable", "a.start",
+                                            "a.update", "a.disable", "a.enable", "a.update"}));
 }
 
 TEST_F(LifecycleTest, ComponentWithoutUpdateStillStarts) {
@@ -143,7 +143,8 @@ TEST_F(LifecycleTest, InstantiatedTemplateRunsLifecycleParentFirstAndRemapsRefer
   EXPECT_EQ(copyLink->inside.get(), &copyKid);
   EXPECT_EQ(copyLink->insideComponent.get(), copyKid.getComponent<Recorder>());
   EXPECT_NE(copyLink->insideComponent.get(), &kidRec);
-  EXPECT_EQ(copyLink->seenInAwake, copyKid.getComponent<Recorder>()) << "references are remapped before awake";
+  EXPECT_EQ(copyLink->seenInAwake, copyKid.getComponent<Recorder>())
+      << "references are remapped before awake";
   EXPECT_EQ(copyLink->outside.get(), &outsider) << "references leaving the template stay";
   EXPECT_EQ(copy.world(), &world);
   EXPECT_EQ(link.inside.get(), &kid) << "the template itself is untouched";
@@ -222,8 +223,8 @@ TEST_F(LifecycleTest, ObjectsCreatedInUpdateStartNextFrame) {
     world.createObject("b").addComponent<Recorder>();
   };
   world.stepFrames(2);
-  EXPECT_EQ(gLog, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "b.awake", "b.enable",
-                                            "b.start", "a.update", "b.update"}));
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "b.awake",
+                                            "b.enable", "b.start", "a.update", "b.update"}));
 }
 
 TEST_F(LifecycleTest, WorldTeardownRunsDestroyStepsOfEverything) {

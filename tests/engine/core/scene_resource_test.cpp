@@ -104,10 +104,10 @@ TEST(ResourcePaths, SafePathsStayInsideTheRoot) {
     const char* path;
     bool ok;
   };
-  const Case cases[] = {{"Levels/101", true},   {"Popups/PopupVictory", true}, {"/etc/passwd", false},
-                        {"../secret", false},   {"Levels/../../x", false},     {"Levels//101", false},
-                        {"./Levels/101", false}, {"", false},                   {"C:/x", false},
-                        {"Levels\\101", false}, {"Levels/", false}};
+  const Case cases[] = {
+      {"Levels/101", true},      {"Popups/PopupVictory", true}, {"/etc/passwd", false},  {"../secret", false},
+      {"Levels/../../x", false}, {"Levels//101", false},        {"./Levels/101", false}, {"", false},
+      {"C:/x", false},           {"Levels\\101", false},        {"Levels/", false}};
   for (const Case& c : cases) EXPECT_EQ(Resources::isSafePath(c.path), c.ok) << c.path;
 }
 
@@ -124,16 +124,17 @@ TEST(ResourceLoading, BuilderFileLoaderMissingAndRefusedPaths) {
     ++builds;
     return GameObject::createDetached("Star");
   });
-  world.resources().registerFileLoader(".obj.txt", [](std::string_view text, const std::string& file,
-                                                      std::string& error) -> std::unique_ptr<GameObject> {
-    if (!text.starts_with("name=")) {
-      error = file + ": line 1: expected name=";
-      return nullptr;
-    }
-    std::string name(text.substr(5));
-    while (!name.empty() && name.back() == '\n') name.pop_back();
-    return GameObject::createDetached(name);
-  });
+  world.resources().registerFileLoader(
+      ".obj.txt",
+      [](std::string_view text, const std::string& file, std::string& error) -> std::unique_ptr<GameObject> {
+        if (!text.starts_with("name=")) {
+          error = file + ": line 1: expected name=";
+          return nullptr;
+        }
+        std::string name(text.substr(5));
+        while (!name.empty() && name.back() == '\n') name.pop_back();
+        return GameObject::createDetached(name);
+      });
   const GameObject* star = world.resources().load("Prefabs/Star");
   ASSERT_NE(star, nullptr);
   EXPECT_EQ(world.resources().load("Prefabs/Star"), star) << "templates are cached";

@@ -168,7 +168,8 @@ TEST(Sequences, WaitForAnotherSequenceAndForACondition) {
   world.stepFrames(40);
   ASSERT_EQ(h.marks.size(), 2u);
   EXPECT_EQ(h.marks[0], 30);
-  EXPECT_EQ(h.marks[1], 30) << "a waiter resumed after the sequence it waits for sees its end in the same pass";
+  EXPECT_EQ(h.marks[1], 30)
+      << "a waiter resumed after the sequence it waits for sees its end in the same pass";
   flag = true;
   world.stepFrames(1);
   EXPECT_EQ(h.marks.size(), 3u);
@@ -188,7 +189,8 @@ TEST(DelayedCalls, GameAndRealTimeTiedAndFree) {
   GameObject& owner = world.createObject("owner");
   std::vector<std::string> fired;
   invokeAfter(0.5f, [&] { fired.push_back("free"); });
-  invokeAfter(0.5f, [&] { fired.push_back("tied"); }, &owner);
+  invokeAfter(
+      0.5f, [&] { fired.push_back("tied"); }, &owner);
   DelayedCall cancelled = invokeAfter(0.5f, [&] { fired.push_back("cancelled"); });
   Time::setTimeScale(0.5f);
   invokeAfterRealtime(0.5f, [&] { fired.push_back("real"); });

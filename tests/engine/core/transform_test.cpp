@@ -33,7 +33,7 @@ TEST(Transform, YawTurnsForwardAndEulerRoundTrips) {
     Vec3 euler;
     Vec3 forward;
   };
-  const Case cases[] = {{{0, 0, 0}, {0, 0, 1}},  {{0, 90, 0}, {1, 0, 0}},  {{0, 180, 0}, {0, 0, -1}},
+  const Case cases[] = {{{0, 0, 0}, {0, 0, 1}},    {{0, 90, 0}, {1, 0, 0}},  {{0, 180, 0}, {0, 0, -1}},
                         {{0, 270, 0}, {-1, 0, 0}}, {{90, 0, 0}, {0, -1, 0}}, {{30, 45, 10}, {}}};
   World world;
   Transform& t = world.createObject("t").transform();

@@ -156,8 +156,8 @@ TEST(EnemyPlaceholderLook, BuildsAModelChildWithALookAndTimings) {
 
   ASSERT_TRUE(model.animator);
   EXPECT_EQ(model.animator->controller(), EnemyPlaceholderModel::controller());
-  for (const AnimationInfo* info : {&model.animIdle, &model.animDie, &model.animHitBack, &model.animPanic,
-                                    &model.animAttack})
+  for (const AnimationInfo* info :
+       {&model.animIdle, &model.animDie, &model.animHitBack, &model.animPanic, &model.animAttack})
     EXPECT_TRUE(model.animator->hasState(info->name)) << info->name;
 
   auto boss = engine::GameObject::createDetached("Boss");

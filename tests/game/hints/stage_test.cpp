@@ -99,8 +99,8 @@ TEST_F(HintStageTest, AStepWithTheOtherWeaponShowsOnlyWhileThatWeaponIsSelected)
   GameManager& manager = rig.play(101);
   HintController* hint = HintController::instance;
   hint->startHint();
-  for (MovingDirection d : {MovingDirection::Right, MovingDirection::Right, MovingDirection::Right,
-                            MovingDirection::Down})
+  for (MovingDirection d :
+       {MovingDirection::Right, MovingDirection::Right, MovingDirection::Right, MovingDirection::Down})
     swipeAndSettle(d);
   ASSERT_EQ(hint->currentStepIndex, 4);
   ASSERT_EQ(manager.listWeapons().size(), 2u);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "HomeSupport.h"
+#include "board/BoardParser.h"
 #include "engine/prefs/Prefs.h"
 #include "home/PageViewSetting.h"
 #include "home/PageViewWorld.h"
@@ -23,7 +24,6 @@
 #include "shell/sound/GameSetting.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
-#include "board/BoardParser.h"
 #include "stage_ui/IngameUI.h"
 #include "stage_ui/PopupFailure.h"
 #include "stage_ui/PopupPause.h"

@@ -65,8 +65,8 @@ void writeStore(const std::string& dir, const std::string& key, const engine::Pr
 int startGame(const std::string& dir) {
   engine::AppConfig app = slideboundAppConfig("test");
   app.installedAssetDir = testsupport::assetDir();
-  const char* argv[] = {"slidebound", "--headless", "--frames", "3", "--data-dir", dir.c_str(),
-                        "--scene", "Game"};
+  const char* argv[] = {"slidebound", "--headless", "--frames", "3",
+                        "--data-dir", dir.c_str(),  "--scene",  "Game"};
   return engine::runApplication(8, argv, app);
 }
 

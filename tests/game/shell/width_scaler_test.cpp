@@ -19,7 +19,8 @@ TEST(UIWidthScaler, NarrowScreensShrinkAndOthersKeepTheDesign) {
                                          {1536, 2048, 1.0f},
                                          {720, 1600, (720.0f / 1080.0f) / (1600.0f / 1920.0f)},
                                          {0, 0, 1.0f}})
-    EXPECT_NEAR(UIWidthScaler::widthScaleAllFor(c.width, c.height), c.scale, 1e-5f) << c.width << "x" << c.height;
+    EXPECT_NEAR(UIWidthScaler::widthScaleAllFor(c.width, c.height), c.scale, 1e-5f)
+        << c.width << "x" << c.height;
 }
 
 }  // namespace

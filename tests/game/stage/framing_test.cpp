@@ -22,7 +22,8 @@ namespace {
 // The design canvas, and the band of it that the board may use (pixels from the bottom): above the
 // message plate (its top is at 406) and below the chapter progress bar (its bottom is at 1527).
 constexpr float kWidth = 1080, kHeight = 1920;
-constexpr float kPlayBottom = kHeight * GameScene::PLAY_BAND_BOTTOM, kPlayTop = kHeight * GameScene::PLAY_BAND_TOP;
+constexpr float kPlayBottom = kHeight * GameScene::PLAY_BAND_BOTTOM,
+                kPlayTop = kHeight * GameScene::PLAY_BAND_TOP;
 constexpr float kSideMargin = kWidth * GameScene::PLAY_BAND_LEFT;
 constexpr float kTolerance = 0.5f;  // pixels
 
@@ -67,7 +68,8 @@ TEST_F(StageFraming, EveryBoardOfTheCampaignFitsBetweenTheDisplayAndTheButtons) 
     const BoardParseResult parsed = BoardParser::parse(text.str(), entry.path().filename().string());
     ASSERT_TRUE(parsed) << parsed.error;
     ++boards;
-    const engine::Vec2 size{parsed.board->width * StageMap::CELL_SIZE, parsed.board->height * StageMap::CELL_SIZE};
+    const engine::Vec2 size{parsed.board->width * StageMap::CELL_SIZE,
+                            parsed.board->height * StageMap::CELL_SIZE};
     GameScene::frameBoard(*camera, size);
     const Extent e = onScreen(*camera, size);
     SCOPED_TRACE(entry.path().filename().string());
@@ -78,9 +80,10 @@ TEST_F(StageFraming, EveryBoardOfTheCampaignFitsBetweenTheDisplayAndTheButtons) 
     // As large as it may be: it touches the band's sides or its top and bottom, and sits centred.
     const bool fillsWidth = e.right - e.left > (kWidth - 2 * kSideMargin) - 4;
     const bool fillsHeight = e.top - e.bottom > (kPlayTop - kPlayBottom) - 4;
-    const bool closest =
-        std::abs(camera->transform().localPosition().y - GameScene::CLOSEST_FRAMING * GameScene::CAMERA_HEIGHT) < 1e-3f;
-    EXPECT_TRUE(fillsWidth || fillsHeight || closest) << "width " << e.right - e.left << ", height " << e.top - e.bottom;
+    const bool closest = std::abs(camera->transform().localPosition().y -
+                                  GameScene::CLOSEST_FRAMING * GameScene::CAMERA_HEIGHT) < 1e-3f;
+    EXPECT_TRUE(fillsWidth || fillsHeight || closest)
+        << "width " << e.right - e.left << ", height " << e.top - e.bottom;
     EXPECT_NEAR((e.bottom + e.top) / 2, (kPlayBottom + kPlayTop) / 2, 2.0f);
     // Boards up to 11 rows deep are framed by the width of the screen, not its height, so their
     // pieces are drawn as large as the screen allows.

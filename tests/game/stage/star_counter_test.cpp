@@ -170,8 +170,9 @@ TEST_P(StarFormTest, FromFourStarsTheRowShowsOneStarAndTheCount) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, StarFormTest,
-                         ::testing::Values(std::vector<FormCase>{{3, false}, {4, true}, {9, true}, {2, false}},
-                                           std::vector<FormCase>{{12, true}, {0, false}, {5, true}}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, StarFormTest,
+    ::testing::Values(std::vector<FormCase>{{3, false}, {4, true}, {9, true}, {2, false}},
+                      std::vector<FormCase>{{12, true}, {0, false}, {5, true}}));
 
 }  // namespace

@@ -2,7 +2,8 @@
 // knows nothing of the solution and does only what the hint shows: on each stage it taps the hint
 // button, then taps the weapon button whenever the display points at it and otherwise swipes the
 // way the markers on the board point. Stars and weapons carry from stage to stage as in a real
-// run (the coming-soon chapter has no boards). Every stage must be won, and the hint must never run out before the stage is.
+// run (the coming-soon chapter has no boards). Every stage must be won, and the hint must never run out
+// before the stage is.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,9 +21,9 @@
 #include "progress/HeroHelper.h"
 #include "progress/wallets/HintHelper.h"
 #include "stage/GameManager.h"
-#include "stage_ui/GameScene.h"
 #include "stage/Hero.h"
 #include "stage/HeroState.h"
+#include "stage_ui/GameScene.h"
 #include "stage_ui/IngameUI.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
@@ -126,7 +127,9 @@ class HintFollowTest : public ::testing::TestWithParam<std::int32_t> {
       }
       swipe(seen.swipe);
       ASSERT_TRUE(stepUntil(
-          [] { return !gm().isPlaying() || (Hero::instance && Hero::instance->heroState == HeroState::Idle); },
+          [] {
+            return !gm().isPlaying() || (Hero::instance && Hero::instance->heroState == HeroState::Idle);
+          },
           6))
           << "the hero never came to rest";
       // Any slide into a beaten enemy's cell, and the after-checks that follow it.

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "support/StageRig.h"
-#include "stage_ui/PopupFailure.h"
 #include "StageUiSupport.h"
+#include "stage_ui/PopupFailure.h"
+#include "support/StageRig.h"
 
 namespace {
 
