@@ -8,6 +8,7 @@
 #include "home/HomeScene.h"
 #include "home/InitScript.h"
 #include "home/LoadingScene.h"
+#include "shell/art/AppIcon.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage_ui/GameScene.h"
@@ -17,6 +18,7 @@ engine::AppConfig slideboundAppConfig(const std::string& version) {
   app.version = version;
   app.window.title = "Slidebound";
   app.window.appId = "io.slidebound.Slidebound";
+  app.window.icon = drawAppIcon(64);
   app.defaultScene = std::string(LoadingScene::NAME);
   // A key press drags the virtual finger just past the game's swipe threshold (a share of the
   // 1080-unit canvas width), from the middle of the play area.

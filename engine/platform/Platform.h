@@ -18,9 +18,10 @@ class World;
 
 /// What the window opens with.
 struct WindowSettings {
-  std::string title = "Slidebound";
-  std::string appId = "io.slidebound.Slidebound";  // window class and .desktop file name
-  int width = 0;  // window size in screen units; 0 picks the largest 9:16 size that fits
+  std::string title = "Game";
+  std::string appId = "game";  // window class and .desktop file name
+  Image icon;                  // the window's icon; an empty image leaves the system's own
+  int width = 0;               // window size in screen units; 0 picks the largest 9:16 size that fits
   int height = 0;
   bool fullscreen = false;  // start in full screen
   bool vsync = true;        // wait for the display when presenting

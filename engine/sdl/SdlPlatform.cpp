@@ -9,7 +9,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/AppIcon.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderFrame.h"
@@ -150,9 +149,12 @@ bool SdlPlatform::open(const WindowSettings& settings) {
   m.windowed = {w, h, false};
   m.fullscreen = settings.fullscreen;
   SDL_SetWindowMinimumSize(m.window, 180, 320);
-  Image icon = drawAppIcon(64);
-  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                          icon.width * 4, SDL_PIXELFORMAT_RGBA32)) {
+  const Image& icon = settings.icon;
+  if (icon.width <= 0 || icon.height <= 0) {
+    // No icon of the program's own: the window keeps the system's.
+  } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+                 const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+                 SDL_PIXELFORMAT_RGBA32)) {
     SDL_SetWindowIcon(m.window, s);
     SDL_FreeSurface(s);
   }

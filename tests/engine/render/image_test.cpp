@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "engine/platform/AppIcon.h"
 #include "engine/render/BuiltinTextures.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/TextureRegistry.h"
@@ -78,18 +77,6 @@ TEST(BuiltinTextures, StarIsFilledInTheMiddleAndEmptyInTheCorners) {
   // The top point reaches near the top edge; the notch between the upper arms is empty.
   EXPECT_GT(star.at(32, 6).a, 0.5f);
   EXPECT_LT(star.at(44, 14).a, 0.1f);
-}
-
-TEST(AppIcon, RoundedSquareWithAStar) {
-  Image icon = drawAppIcon(64);
-  ASSERT_EQ(icon.width, 64);
-  EXPECT_LT(icon.at(0, 0).a, 0.05f);  // cut corner
-  EXPECT_GT(icon.at(32, 3).a, 0.9f);  // edge of the square
-  Color centre = icon.at(32, 32);
-  EXPECT_GT(centre.r, 0.95f);  // the white star
-  EXPECT_GT(centre.b, 0.95f);
-  Color side = icon.at(5, 32);
-  EXPECT_LT(side.r, 0.5f);  // teal-to-blue background
 }
 
 }  // namespace

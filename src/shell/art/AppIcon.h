@@ -4,9 +4,5 @@
 
 #include "engine/render/Image.h"
 
-namespace engine {
-
 /// The icon at `size` x `size` pixels with a transparent outside.
-Image drawAppIcon(int size);
-
-}  // namespace engine
+engine::Image drawAppIcon(int size);
