@@ -28,8 +28,50 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
   frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
 }
 
+AudioClip::AudioClip(const AudioClip& other)
+    : name_(other.name_), sampleRate_(other.sampleRate_), channels_(other.channels_), ready_(other.ready()) {
+  if (!ready()) return;
+  frames_ = other.frames_;
+  loopStart_ = other.loopStart_;
+  samples_ = other.samples_;
+}
+
+std::shared_ptr<AudioClip> AudioClip::pending(std::string name, int sampleRate, int channels) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), sampleRate, channels, std::vector<std::int16_t>{});
+  clip->ready_.store(false, std::memory_order_relaxed);
+  return clip;
+}
+
+bool AudioClip::claim(const AudioClip& source) {
+  if (&source == this || !source.ready() || source.sampleRate_ != sampleRate_ ||
+      source.channels_ != channels_)
+    return false;
+  // Only the first caller writes; readers look at the samples only after they see ready_.
+  return !ready() && !claimed_.exchange(true);
+}
+
+bool AudioClip::fulfil(const AudioClip& source) {
+  if (!claim(source)) return false;
+  samples_ = source.samples_;
+  frames_ = source.frames_;
+  loopStart_ = source.loopStart_;
+  ready_.store(true, std::memory_order_release);
+  return true;
+}
+
+bool AudioClip::fulfil(AudioClip&& source) {
+  if (!claim(source)) return false;
+  samples_ = std::move(source.samples_);
+  frames_ = source.frames_;
+  loopStart_ = source.loopStart_;
+  source.samples_.clear();
+  source.frames_ = source.loopStart_ = 0;
+  ready_.store(true, std::memory_order_release);
+  return true;
+}
+
 float AudioClip::sample(std::int64_t frame, int channel) const {
-  if (frame < 0 || frame >= frames_) return 0.0f;
+  if (frame < 0 || frame >= frames()) return 0.0f;
   const int ch = std::clamp(channel, 0, channels_ - 1);
   return samples_[static_cast<size_t>(frame * channels_ + ch)] * kToFloat;
 }
@@ -39,13 +81,14 @@ void AudioClip::setLoopStart(std::int64_t frame) {
 }
 
 float AudioClip::peak() const {
+  if (!ready()) return 0.0f;
   int m = 0;
   for (std::int16_t s : samples_) m = std::max(m, std::abs(static_cast<int>(s)));
   return m * kToFloat;
 }
 
 float AudioClip::rms() const {
-  if (samples_.empty()) return 0.0f;
+  if (!ready() || samples_.empty()) return 0.0f;
   double sum = 0;
   for (std::int16_t s : samples_) sum += static_cast<double>(s) * s;
   return static_cast<float>(std::sqrt(sum / samples_.size()) * kToFloat);

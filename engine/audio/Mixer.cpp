@@ -14,6 +14,7 @@ namespace {
 constexpr int kBlockFrames = 256;
 constexpr double kReleaseSeconds = 0.005;  // stop fade: short enough to feel instant
 constexpr double kFadeInSeconds = 0.002;   // after a jump into the middle of a clip
+constexpr double kArrivalSeconds = 0.5;    // a voice that waited for its clip's samples fades in this long
 constexpr std::uint64_t kOne = 1ull << 32;
 
 std::vector<Mixer*>& mixerStack() {
@@ -143,7 +144,7 @@ int Mixer::allocateVoice(AudioBus bus) {
 VoiceId Mixer::play(ChannelId channel, ClipRef clip, const PlayParams& params) {
   std::lock_guard lock(mutex_);
   Channel* c = findChannel(channel);
-  if (!c || !clip || clip->frames() == 0) return 0;
+  if (!c || !clip || (clip->ready() && clip->frames() == 0)) return 0;
   const int slot = allocateVoice(c->bus);
   if (slot < 0) {
     if (!loggedFull_) logLine("audio: every voice is busy; a sound was dropped");
@@ -156,11 +157,15 @@ VoiceId Mixer::play(ChannelId channel, ClipRef clip, const PlayParams& params) {
   v.generation = generation;
   v.state = VoiceState::Active;
   v.channelSlot = static_cast<int>(c - channels_.data());
-  const double start = std::clamp(params.startSeconds, 0.0, clip->length());
+  // A clip still being rendered starts at its top once its samples are there.
+  v.waiting = !clip->ready();
+  const double start = v.waiting ? 0.0 : std::clamp(params.startSeconds, 0.0, clip->length());
   const auto startFrame =
-      std::min<std::int64_t>(static_cast<std::int64_t>(start * clip->sampleRate()), clip->frames() - 1);
+      v.waiting
+          ? std::int64_t{0}
+          : std::min<std::int64_t>(static_cast<std::int64_t>(start * clip->sampleRate()), clip->frames() - 1);
   v.position = static_cast<std::uint64_t>(startFrame) << 32;
-  if (startFrame > 0) v.fadeIn = static_cast<int>(kFadeInSeconds * sampleRate_);
+  if (startFrame > 0) v.fadeIn = v.fadeInLength = std::max(1, static_cast<int>(kFadeInSeconds * sampleRate_));
   v.clip = std::move(clip);
   v.loop = params.loop;
   v.gain = std::max(0.0f, params.gain);
@@ -211,6 +216,8 @@ bool Mixer::setPosition(VoiceId id, double seconds) {
   std::lock_guard lock(mutex_);
   Voice* v = findVoice(id);
   if (!v) return false;
+  // A voice still waiting for its samples stays at the top of its clip.
+  if (v->waiting) return true;
   // A copy of the voice fades out from the old place while the voice itself goes on from the new one.
   for (Voice& other : voices_) {
     if (other.state != VoiceState::Free || &other == v) continue;
@@ -224,7 +231,7 @@ bool Mixer::setPosition(VoiceId id, double seconds) {
   const auto frame =
       std::min<std::int64_t>(static_cast<std::int64_t>(s * v->clip->sampleRate()), v->clip->frames() - 1);
   v->position = static_cast<std::uint64_t>(frame) << 32;
-  v->fadeIn = static_cast<int>(kFadeInSeconds * sampleRate_);
+  v->fadeIn = v->fadeInLength = std::max(1, static_cast<int>(kFadeInSeconds * sampleRate_));
   return true;
 }
 
@@ -310,6 +317,15 @@ void Mixer::targetGains(const Voice& v, float& left, float& right) const {
 void Mixer::renderVoice(Voice& v, float* acc, int frames) {
   const AudioClip& clip = *v.clip;
   const bool releasing = v.state == VoiceState::Releasing;
+  if (v.waiting) {
+    if (!clip.ready()) {
+      // Nothing to play yet: the voice holds its place in silence (a stopped one simply ends).
+      if (releasing) v.state = VoiceState::Free;
+      return;
+    }
+    v.waiting = false;
+    v.fadeIn = v.fadeInLength = std::max(1, static_cast<int>(kArrivalSeconds * sampleRate_));
+  }
   float targetL = v.appliedLeft, targetR = v.appliedRight;
   if (!releasing) {
     targetGains(v, targetL, targetR);
@@ -329,7 +345,7 @@ void Mixer::renderVoice(Voice& v, float* acc, int frames) {
   constexpr float kScale = 1.0f / 32768.0f;
   const float startL = v.appliedLeft, startR = v.appliedRight;
   const float inv = 1.0f / static_cast<float>(frames);
-  const int fadeInLength = std::max(1, static_cast<int>(kFadeInSeconds * sampleRate_));
+  const int fadeInLength = std::max(1, v.fadeInLength);
   const int releaseLength = std::max(1, static_cast<int>(kReleaseSeconds * sampleRate_));
 
   for (int i = 0; i < frames; ++i) {

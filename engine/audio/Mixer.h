@@ -89,6 +89,8 @@ class Mixer {
   // --- voices ---
   /// Starts `clip` on `channel` alongside whatever it plays; returns 0 when the clip is empty, the
   /// channel is unknown, or no voice is free (an effect steals the oldest non-looping effect first).
+  /// On a pending clip the voice waits silently (at the clip's top, position 0) and fades in over
+  /// half a second once the samples are there.
   VoiceId play(ChannelId channel, ClipRef clip, const PlayParams& params = {});
   /// Stops one voice (fading over a few milliseconds); unknown ids are ignored.
   void stop(VoiceId voice);
@@ -101,6 +103,7 @@ class Mixer {
   /// Playback position in seconds of clip time, or none once the voice has ended.
   std::optional<double> position(VoiceId voice) const;
   /// Jumps a live voice to `seconds` (clamped into the clip, cross-faded); false when it has ended.
+  /// A voice waiting for its clip's samples stays at the top.
   bool setPosition(VoiceId voice, double seconds);
   /// Switches looping of a live voice.
   void setLoop(VoiceId voice, bool loop);
@@ -153,6 +156,8 @@ class Mixer {
     float appliedRight = 0.0f;
     bool fresh = true;         // no block rendered yet: start at the target gain
     int fadeIn = 0;            // frames of fade-in left
+    int fadeInLength = 1;      // frames of the whole fade-in
+    bool waiting = false;      // the clip's samples have not arrived yet
     int release = 0;           // frames of fade-out left while releasing
     std::uint64_t serial = 0;  // start order, for stealing the oldest
   };

@@ -1,13 +1,22 @@
 #pragma once
 // Named sounds made by recipes (usually the synthesiser's): the program hands the library its
 // catalogue, and each clip is rendered once, when first asked for or in the background, and kept.
+//
 // A background render runs on two threads: one makes the effects, the other the music (in
-// catalogue order, so the music needed first comes first). Asking for a clip that is not ready
-// yet renders it at once, or waits for the background render if it is already under way. All calls
-// are thread-safe.
+// catalogue order, except that music someone is waiting for goes first). Long sounds can be made
+// in slices (a staged recipe), so that a render stops within a slice when the library goes and a
+// frame never waits long. Builds without threads (SLIDEBOUND_THREADS=0, the browser) render in
+// slices on the main thread instead, from pump(), which the game calls once a frame; a library can
+// also be made in that mode on purpose (Rendering::Pumped).
+//
+// get() renders a clip that is not ready at once (or waits for the background render if it is
+// under way); later() never waits: it hands out a pending clip that fills in when its render ends.
+// All calls are thread-safe.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -17,23 +26,49 @@
 
 #include "engine/audio/AudioClip.h"
 
+#ifndef SLIDEBOUND_THREADS
+#define SLIDEBOUND_THREADS 1
+#endif
+
 namespace engine {
+
+/// A clip made a slice at a time.
+class ClipMaker {
+ public:
+  virtual ~ClipMaker() = default;
+  /// Does the next bounded slice of the work; true once the clip is finished.
+  virtual bool step() = 0;
+  /// The finished clip (called once, after step() returned true).
+  virtual std::shared_ptr<AudioClip> take() = 0;
+};
 
 class SoundLibrary {
  public:
   /// Makes a clip at a sample rate under a name.
   using Recipe = std::function<ClipRef(int sampleRate, const std::string& name)>;
-  /// One entry of the catalogue.
+  /// Starts making a clip in slices at a sample rate under a name.
+  using StagedRecipe = std::function<std::unique_ptr<ClipMaker>(int sampleRate, const std::string& name)>;
+  /// One entry of the catalogue: a recipe or a staged recipe.
   struct Entry {
     std::string name;
     bool music = false;  // long loops get a background thread of their own
     Recipe recipe;
+    StagedRecipe staged;  // used instead of `recipe` when set
+    int channels = 2;     // of the clip made (a pending clip has them before its samples)
   };
+  /// Where background rendering happens.
+  enum class Rendering {
+    Threads,  // on two threads of the library's own
+    Pumped,   // in slices on the thread that calls pump()
+  };
+  /// The mode of this build: threads unless it was built without them.
+  static constexpr Rendering kBuildRendering = SLIDEBOUND_THREADS ? Rendering::Threads : Rendering::Pumped;
 
   /// A library of the sounds in `catalogue` (names unique), rendering at `sampleRate` (the mixer's
   /// rate, so no resampling is needed).
-  explicit SoundLibrary(std::vector<Entry> catalogue, int sampleRate = 48000);
-  /// Stops a background render after the clip it is working on.
+  explicit SoundLibrary(std::vector<Entry> catalogue, int sampleRate = 48000,
+                        Rendering rendering = kBuildRendering);
+  /// Stops a background render within the slice it is working on.
   ~SoundLibrary();
   SoundLibrary(const SoundLibrary&) = delete;
   SoundLibrary& operator=(const SoundLibrary&) = delete;
@@ -42,9 +77,17 @@ class SoundLibrary {
   std::span<const Entry> catalogue() const { return catalogue_; }
   /// True when `name` is in the catalogue.
   bool has(std::string_view name) const;
+  /// True when `name` is a music entry of the catalogue.
+  bool isMusic(std::string_view name) const;
+  /// Where the background render happens.
+  Rendering rendering() const { return rendering_; }
 
   /// The clip called `name`, rendered now if need be; nullptr for a name not in the catalogue.
   ClipRef get(std::string_view name);
+  /// The clip called `name` without waiting: the finished clip when it is ready, otherwise a pending
+  /// clip (the same one every time) that gets its samples when the render ends, which is moved to
+  /// the front of the background render and started if none runs. nullptr for an unknown name.
+  ClipRef later(std::string_view name);
   /// True when the clip has been rendered.
   bool isReady(std::string_view name) const;
   /// Renders every clip not yet rendered, on this thread.
@@ -52,6 +95,9 @@ class SoundLibrary {
   /// Starts rendering, in the background, every clip not yet rendered (nothing happens while an
   /// earlier background render is still running).
   void startBackgroundRender();
+  /// In the pumped mode: renders slices of the background work until about `budgetMs` have gone
+  /// (at least one slice when there is work); true while work is left. Does nothing with threads.
+  bool pump(double budgetMs);
   /// Forgets a rendered clip to save memory (voices still playing it keep it until they end); the
   /// next get() or background render makes it again.
   void release(std::string_view name);
@@ -65,17 +111,32 @@ class SoundLibrary {
   struct Slot {
     State state = State::Pending;
     ClipRef clip;
+    std::shared_ptr<AudioClip> promise;  // handed out by later() before the clip was ready
+    std::unique_ptr<ClipMaker> maker;    // a staged render under way in the pumped mode
+    bool wanted = false;                 // someone waits for it: it goes first
   };
-  /// Renders slot `i` if it is pending, or waits for whoever renders it; returns its clip.
+  /// Renders slot `i` if it is pending, or waits for whoever renders it; returns its clip (nullptr
+  /// when the render was abandoned because the library is going).
   ClipRef produce(size_t i, std::unique_lock<std::mutex>& lock);
+  /// Makes the clip of entry `i` to the end, going on from `maker` when given (nullptr when the
+  /// library closes first); a staged recipe's clip is also left in `owned`, for moving from.
+  ClipRef make(size_t i, std::unique_ptr<ClipMaker> maker, std::shared_ptr<AudioClip>& owned);
+  /// Stores a finished clip in its slot (fulfilling its promise, from `owned` when given) and
+  /// wakes the waiters.
+  void finish(Slot& slot, ClipRef clip, std::shared_ptr<AudioClip> owned);
+  /// The slot a background render of `music` (or of either kind) should do next, or -1.
+  std::ptrdiff_t nextPending(int music) const;
   /// The catalogue index of `name`, or -1.
   std::ptrdiff_t indexOf(std::string_view name) const;
 
   const std::vector<Entry> catalogue_;
   int sampleRate_;
+  Rendering rendering_;
   std::vector<Slot> slots_;
   mutable std::mutex mutex_;
   std::condition_variable ready_;
+  std::atomic<bool> closing_{false};
+  bool pumping_ = false;  // the pumped mode's background render was started
   std::vector<std::jthread> workers_;
   int runningWorkers_ = 0;
 };

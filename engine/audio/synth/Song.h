@@ -5,11 +5,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/synth/Instruments.h"
 #include "engine/audio/synth/Reverb.h"
 #include "engine/audio/synth/Score.h"
@@ -74,11 +76,37 @@ class Song {
   double longestNoteBeats() const;
 
  private:
+  friend class SongRender;
   double bpm_;
   int beatsPerBar_;
   int bars_;
   std::deque<SongTrack> tracks_;  // a deque, so references to earlier tracks survive new ones
   SongPads pads_;
 };
+
+/// A render of a song done a slice at a time, so that it can be spread over frames or stopped half
+/// way; the finished clip is the same as Song::render's. The song must outlive the render.
+class SongRender {
+ public:
+  SongRender(const Song& song, std::string name, int sampleRate, const SongMix& mix);
+  ~SongRender();
+  SongRender(const SongRender&) = delete;
+  SongRender& operator=(const SongRender&) = delete;
+
+  /// Renders the next slice (a few thousand frames, or the final levelling); true once the clip is
+  /// finished.
+  bool step();
+  /// True once the clip is finished.
+  bool done() const;
+  /// The finished clip (nullptr before it is finished, and after the first call).
+  std::shared_ptr<AudioClip> take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// A song's render for the sound library's staged recipes: it owns its song.
+std::unique_ptr<ClipMaker> makeSongRender(Song song, std::string name, int sampleRate, const SongMix& mix);
 
 }  // namespace engine

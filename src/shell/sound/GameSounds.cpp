@@ -19,7 +19,17 @@ engine::SoundLibrary& GameSounds::library() {
 
 void GameSounds::startRendering() { library().startBackgroundRender(); }
 
-engine::ClipRef GameSounds::clip(std::string_view name) { return library().get(name); }
+engine::ClipRef GameSounds::clip(std::string_view name) {
+  // Music takes long to make: a scene never waits for it, its voice starts silent and fades in.
+  engine::SoundLibrary& lib = library();
+  return lib.isMusic(name) ? lib.later(name) : lib.get(name);
+}
+
+bool GameSounds::pumpRendering() {
+  if constexpr (engine::SoundLibrary::kBuildRendering == engine::SoundLibrary::Rendering::Pumped)
+    return library().pump(PUMP_BUDGET_MS);
+  return false;
+}
 
 void GameSounds::configure(SoundManager& service) {
   namespace s = sounds;

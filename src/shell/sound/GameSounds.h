@@ -22,9 +22,16 @@ class GameSounds {
 
   /// The process's sound library, made at first use at the current mixer's rate (48 kHz without one).
   static engine::SoundLibrary& library();
+  /// Main-thread time a frame gives the sound rendering in builds without threads, in ms.
+  static constexpr double PUMP_BUDGET_MS = 3.0;
+
   /// Starts rendering every sound in the background, so that the first plays do not wait.
   static void startRendering();
-  /// The library clip called `name` (see SoundNames.h); nullptr for an unknown name.
+  /// In builds without threads: renders the next slice of the background work on this thread (the
+  /// sound service calls it once a frame); true while work is left. Does nothing with threads.
+  static bool pumpRendering();
+  /// The library clip called `name` (see SoundNames.h); nullptr for an unknown name. Effects are
+  /// rendered now if need be; music comes at once as a pending clip when it is not ready yet.
   static engine::ClipRef clip(std::string_view name);
   /// Sets every named clip of `service` from the library.
   static void configure(SoundManager& service);

@@ -24,19 +24,20 @@ ClipRef renderEffect(int sampleRate, const std::string& name) {
 
 template <SoundBuffer (*Make)(int)>
 Entry effect(std::string_view name) {
-  return {std::string(name), false, renderEffect<Make>};
+  return {std::string(name), false, renderEffect<Make>, nullptr, 1};
 }
 
-Entry music(std::string_view name, engine::SoundLibrary::Recipe recipe) {
-  return {std::string(name), true, std::move(recipe)};
+// The loops take long to render, so they are made in slices (stereo).
+Entry music(std::string_view name, engine::SoundLibrary::StagedRecipe recipe) {
+  return {std::string(name), true, nullptr, std::move(recipe), 2};
 }
 
-ClipRef homeTheme(int sampleRate, const std::string& name) {
-  return sounds::homeThemeSong().render(name, sampleRate, sounds::homeThemeMix());
+std::unique_ptr<engine::ClipMaker> homeTheme(int sampleRate, const std::string& name) {
+  return engine::makeSongRender(sounds::homeThemeSong(), name, sampleRate, sounds::homeThemeMix());
 }
 
-ClipRef stageTheme(int sampleRate, const std::string& name) {
-  return sounds::stageThemeSong().render(name, sampleRate, sounds::stageThemeMix());
+std::unique_ptr<engine::ClipMaker> stageTheme(int sampleRate, const std::string& name) {
+  return engine::makeSongRender(sounds::stageThemeSong(), name, sampleRate, sounds::stageThemeMix());
 }
 
 }  // namespace

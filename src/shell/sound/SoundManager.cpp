@@ -4,6 +4,7 @@
 #include "engine/core/Persistent.h"
 #include "engine/tween/TweenManager.h"
 #include "shell/sound/GameSetting.h"
+#include "shell/sound/GameSounds.h"
 
 namespace {
 // The slot that the keep-the-first-copy rule checks; `instance` mirrors it for the callers.
@@ -32,6 +33,10 @@ void SoundManager::awake() {
   if (!engine::keepFirstInstance(*this, serviceSlot())) return;
   instance = this;
 }
+
+#if defined(SLIDEBOUND_THREADS) && !SLIDEBOUND_THREADS
+void SoundManager::update() { GameSounds::pumpRendering(); }
+#endif
 
 void SoundManager::onDestroy() {
   killMusicFade();

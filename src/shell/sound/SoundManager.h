@@ -96,6 +96,10 @@ class SoundManager : public engine::Component {
  protected:
   /// Becomes the service and survives scene changes, or destroys itself when a service exists.
   void awake() override;
+#if defined(SLIDEBOUND_THREADS) && !SLIDEBOUND_THREADS
+  /// Gives the sound rendering its slice of the frame: builds without threads render on this one.
+  void update() override;
+#endif
   /// Lets go of `instance` when this is the service.
   void onDestroy() override;
   /// Points the voices at their copies when the service is instantiated from a template.
