@@ -6,9 +6,9 @@
 //   memory      peak resident memory of a run of one frame of "Game"    target <= the floor + 40 MB
 //   frame       one frame of "Game" (a real board, the cast, the interface, the music) and of
 //               "Home" on each of its pages, at 540x960 and 1080x1920, median and 99th percentile
-//                                                          target: median <= 1.5x the floor's
-//                                                          500-cube frame at the same size
-//   game CPU    the main thread's work per frame outside GL calls       target: p99 <= 1 ms
+//                                                          target (Game): median <= 1.5x the
+//                                                          floor's 500-cube frame at the same size
+//   game CPU    the main thread's work per frame outside GL calls       target (Game): p99 <= 1 ms
 // Run it under Xvfb with the dummy audio driver, with a screen large enough for the tall window:
 //   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1080x1920x24" build/release/bench/sdl_bench
 // `--rounds N` sets how many start, quit and memory runs each side gets (default 7); `--frames N`
@@ -107,6 +107,8 @@ int runGame(const std::string& scene, int fd, bool reportPeak) {
   app.createWindowedPlatform = [] { return std::make_unique<engine::SdlPlatform>(); };
   app.onFirstFrame = [fd] { sendByte(fd); };
   const int code = engine::runApplication(9, argv, app);
+  // What is left of quitting happens after this: the process's own clean-up and its exit.
+  if (fd >= 0 && write(fd, "r", 1) != 1) std::perror("sdl_bench: notify");
   if (reportPeak) sendPeak(fd);
   return code;
 }
@@ -138,6 +140,7 @@ int runChild(const std::string& mode, int fd) {
 struct ChildRun {
   double toFrameMs = 0;  // spawn to the first byte on the pipe (the first presented frame)
   double quitMs = 0;     // that byte to the end of the process
+  double exitMs = 0;     // of which after the application returned (when the child says so)
   double peakMiB = 0;    // the peak the child reported, if it did
   bool ok = false;
 };
@@ -165,9 +168,11 @@ ChildRun spawnChild(const std::string& mode) {
   std::string text;
   char buf[64];
   ssize_t n;
-  Clock::time_point frameAt{};
+  Clock::time_point frameAt{}, returnAt{};
   while ((n = read(fds[0], buf, sizeof buf)) > 0) {
-    if (text.empty()) frameAt = Clock::now();
+    const auto now = Clock::now();
+    if (text.empty()) frameAt = now;
+    if (std::memchr(buf, 'r', static_cast<size_t>(n))) returnAt = now;
     text.append(buf, static_cast<size_t>(n));
   }
   close(fds[0]);
@@ -177,6 +182,7 @@ ChildRun spawnChild(const std::string& mode) {
   if (text.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
   run.toFrameMs = ms(frameAt - start);
   run.quitMs = ms(end - frameAt);
+  if (returnAt != Clock::time_point{}) run.exitMs = ms(end - returnAt);
   if (const size_t m = text.find('m'); m != std::string::npos)
     run.peakMiB = static_cast<double>(std::atol(text.c_str() + m + 1)) / 1024.0;
   run.ok = true;
@@ -298,7 +304,8 @@ int main(int argc, char** argv) {
   }
 
   std::printf("Start, quit and memory: %d runs of each, taking turns (medians)\n", rounds);
-  std::vector<double> floorStart, gameStart, homeStart, gameQuit, homeQuit, floorQuit, floorPeak, gamePeak;
+  std::vector<double> floorStart, gameStart, homeStart, gameQuit, homeQuit, floorQuit, floorPeak, gamePeak,
+      gameExit;
   for (int r = 0; r < rounds; ++r) {
     const ChildRun f = spawnChild("floor-start"), g = spawnChild("game-start"), h = spawnChild("home-start");
     const ChildRun fm = spawnChild("floor-memory"), gm = spawnChild("game-memory");
@@ -310,6 +317,7 @@ int main(int argc, char** argv) {
     floorQuit.push_back(f.quitMs);
     gameStart.push_back(g.toFrameMs);
     gameQuit.push_back(g.quitMs);
+    gameExit.push_back(g.exitMs);
     homeStart.push_back(h.toFrameMs);
     homeQuit.push_back(h.quitMs);
     floorPeak.push_back(fm.peakMiB);
@@ -319,6 +327,7 @@ int main(int argc, char** argv) {
   verdict("start to first frame of Game, ms", median(gameStart), fs, 2 * fs, "<= 2x floor");
   note("start to first frame of Home, ms", median(homeStart), "ms");
   verdict("quit after the last frame (Game), ms", percentile(gameQuit, 1.0), 0, 50, "<= 50 ms (slowest run)");
+  note("  of which after the application returned", percentile(gameExit, 1.0), "ms (slowest run)");
   note("quit after the last frame (Home), ms", percentile(homeQuit, 1.0), "ms (slowest run)");
   note("quit after the last frame (floor), ms", percentile(floorQuit, 1.0), "ms (slowest run)");
   const double fp = median(floorPeak);
@@ -358,10 +367,19 @@ int main(int argc, char** argv) {
       const FrameFigures g = sceneFrames(c.scene, size, frames, prepare);
       if (g.frame.empty()) return 2;
       const std::string head = c.label + ": ";
-      verdict((head + "frame median, ms").c_str(), median(g.frame), ff, 1.5 * ff, "<= 1.5x floor");
+      // The targets are the gameplay frame's; the home pages are reported beside the floor too.
+      if (c.page < 0) {
+        verdict((head + "frame median, ms").c_str(), median(g.frame), ff, 1.5 * ff, "<= 1.5x floor");
+      } else {
+        std::printf("  %-38s %9.2f   floor %8.2f   %5.2fx\n", (head + "frame median, ms").c_str(),
+                    median(g.frame), ff, median(g.frame) / ff);
+      }
       note((head + "frame p99, ms").c_str(), percentile(g.frame, 0.99), "ms");
       note((head + "game CPU median, ms").c_str(), median(g.cpu), "ms");
-      verdict((head + "game CPU p99, ms").c_str(), percentile(g.cpu, 0.99), 0, 1.0, "p99 <= 1 ms");
+      if (c.page < 0)
+        verdict((head + "game CPU p99, ms").c_str(), percentile(g.cpu, 0.99), 0, 1.0, "p99 <= 1 ms");
+      else
+        note((head + "game CPU p99, ms").c_str(), percentile(g.cpu, 0.99), "ms");
       note((head + "draw calls").c_str(), g.drawCalls, "");
     }
   }

@@ -36,16 +36,14 @@ AudioClip::AudioClip(const AudioClip& other)
   samples_ = other.samples_;
 }
 
-std::shared_ptr<AudioClip> AudioClip::pending(std::string name, int sampleRate, int channels) {
-  auto clip = std::make_shared<AudioClip>(std::move(name), sampleRate, channels, std::vector<std::int16_t>{});
+std::shared_ptr<AudioClip> AudioClip::pending(std::string name, int sampleRate) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), sampleRate, 1, std::vector<std::int16_t>{});
   clip->ready_.store(false, std::memory_order_relaxed);
   return clip;
 }
 
 bool AudioClip::claim(const AudioClip& source) {
-  if (&source == this || !source.ready() || source.sampleRate_ != sampleRate_ ||
-      source.channels_ != channels_)
-    return false;
+  if (&source == this || !source.ready() || source.sampleRate_ != sampleRate_) return false;
   // Only the first caller writes; readers look at the samples only after they see ready_.
   return !ready() && !claimed_.exchange(true);
 }
@@ -53,6 +51,7 @@ bool AudioClip::claim(const AudioClip& source) {
 bool AudioClip::fulfil(const AudioClip& source) {
   if (!claim(source)) return false;
   samples_ = source.samples_;
+  channels_ = source.channels_;
   frames_ = source.frames_;
   loopStart_ = source.loopStart_;
   ready_.store(true, std::memory_order_release);
@@ -62,6 +61,7 @@ bool AudioClip::fulfil(const AudioClip& source) {
 bool AudioClip::fulfil(AudioClip&& source) {
   if (!claim(source)) return false;
   samples_ = std::move(source.samples_);
+  channels_ = source.channels_;
   frames_ = source.frames_;
   loopStart_ = source.loopStart_;
   source.samples_.clear();

@@ -2,8 +2,8 @@
 // A sound held in memory, ready for the mixer: 16-bit samples, mono or interleaved stereo, at one
 // sample rate. Clips never change once made and are shared by every voice that plays them.
 //
-// A clip can also be a promise of one (pending()): it has its name, rate and channels but no frames
-// until whoever renders it hands the samples over with fulfil(), once, from any thread. Voices
+// A clip can also be a promise of one (pending()): it has its name and rate but no frames until
+// whoever renders it hands the samples over with fulfil(), once, from any thread. Voices
 // started on a pending clip wait silently at its start and fade in when the samples arrive.
 
 #include <atomic>
@@ -25,16 +25,16 @@ class AudioClip {
   static ClipRef fromFloats(std::string name, int sampleRate, int channels, std::span<const float> samples);
   /// Takes ownership of 16-bit samples (interleaved when stereo); `channels` is 1 or 2.
   AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
-  /// A clip without samples yet; they come with fulfil().
-  static std::shared_ptr<AudioClip> pending(std::string name, int sampleRate, int channels);
+  /// A clip without samples yet; they (and their channels) come with fulfil().
+  static std::shared_ptr<AudioClip> pending(std::string name, int sampleRate);
   /// A copy (of a pending clip: another pending clip, which its own fulfil() completes).
   AudioClip(const AudioClip& other);
   AudioClip& operator=(const AudioClip&) = delete;
 
   /// True once the clip has its samples (always, for a clip made with them).
   bool ready() const { return ready_.load(std::memory_order_acquire); }
-  /// Gives a pending clip the samples and loop start of `source` (same rate and channels); false,
-  /// changing nothing, when the clip already has samples or `source` does not match.
+  /// Gives a pending clip the samples, channels and loop start of `source` (at the same rate);
+  /// false, changing nothing, when the clip already has samples or `source` has another rate.
   bool fulfil(const AudioClip& source);
   /// The same, moving the samples out of `source` (left empty) instead of copying them.
   bool fulfil(AudioClip&& source);
@@ -43,8 +43,8 @@ class AudioClip {
   const std::string& name() const { return name_; }
   /// Frames per second.
   int sampleRate() const { return sampleRate_; }
-  /// 1 (mono) or 2 (stereo).
-  int channels() const { return channels_; }
+  /// 1 (mono) or 2 (stereo); 1 while the clip is pending.
+  int channels() const { return ready() ? channels_ : 1; }
   /// Number of frames (one sample per channel each).
   std::int64_t frames() const { return ready() ? frames_ : 0; }
   /// Length in seconds.

@@ -14,7 +14,9 @@ namespace {
 constexpr int kBlockFrames = 256;
 constexpr double kReleaseSeconds = 0.005;  // stop fade: short enough to feel instant
 constexpr double kFadeInSeconds = 0.002;   // after a jump into the middle of a clip
-constexpr double kArrivalSeconds = 0.5;    // a voice that waited for its clip's samples fades in this long
+constexpr double kArrivalSeconds =
+    0.5;                              // a looping voice that waited for its clip's samples fades in this long
+constexpr double kLateSeconds = 0.1;  // a one-shot whose samples come later than this is dropped
 constexpr std::uint64_t kOne = 1ull << 32;
 
 std::vector<Mixer*>& mixerStack() {
@@ -319,12 +321,18 @@ void Mixer::renderVoice(Voice& v, float* acc, int frames) {
   const bool releasing = v.state == VoiceState::Releasing;
   if (v.waiting) {
     if (!clip.ready()) {
-      // Nothing to play yet: the voice holds its place in silence (a stopped one simply ends).
-      if (releasing) v.state = VoiceState::Free;
+      // Nothing to play yet: the voice holds its place in silence (a stopped one simply ends, and
+      // so does a one-shot that would come too late to belong to what it sounds for).
+      v.waited += frames;
+      if (releasing || (!v.loop && v.waited > kLateSeconds * sampleRate_)) {
+        v.state = VoiceState::Free;
+        if (!releasing) v.generation += 1;
+      }
       return;
     }
     v.waiting = false;
-    v.fadeIn = v.fadeInLength = std::max(1, static_cast<int>(kArrivalSeconds * sampleRate_));
+    // A loop (the music) fades in; a one-shot starts as it would have.
+    if (v.loop) v.fadeIn = v.fadeInLength = std::max(1, static_cast<int>(kArrivalSeconds * sampleRate_));
   }
   float targetL = v.appliedLeft, targetR = v.appliedRight;
   if (!releasing) {

@@ -89,8 +89,9 @@ class Mixer {
   // --- voices ---
   /// Starts `clip` on `channel` alongside whatever it plays; returns 0 when the clip is empty, the
   /// channel is unknown, or no voice is free (an effect steals the oldest non-looping effect first).
-  /// On a pending clip the voice waits silently (at the clip's top, position 0) and fades in over
-  /// half a second once the samples are there.
+  /// On a pending clip the voice waits silently at the clip's top (position 0): a looping voice
+  /// fades in over half a second once the samples are there; a one-shot plays if they come within
+  /// a tenth of a second and ends unheard otherwise.
   VoiceId play(ChannelId channel, ClipRef clip, const PlayParams& params = {});
   /// Stops one voice (fading over a few milliseconds); unknown ids are ignored.
   void stop(VoiceId voice);
@@ -158,6 +159,7 @@ class Mixer {
     int fadeIn = 0;            // frames of fade-in left
     int fadeInLength = 1;      // frames of the whole fade-in
     bool waiting = false;      // the clip's samples have not arrived yet
+    int waited = 0;            // frames spent waiting
     int release = 0;           // frames of fade-out left while releasing
     std::uint64_t serial = 0;  // start order, for stealing the oldest
   };

@@ -34,7 +34,8 @@ bool SoundLibrary::isMusic(std::string_view name) const {
 SoundLibrary::~SoundLibrary() {
   // Renders under way see this between two slices and give up.
   closing_.store(true);
-  workers_.clear();
+  for (std::jthread& w : workers_)
+    if (w.joinable()) w.join();
 }
 
 ClipRef SoundLibrary::make(size_t i, std::unique_ptr<ClipMaker> maker, std::shared_ptr<AudioClip>& owned) {
@@ -54,8 +55,7 @@ void SoundLibrary::finish(Slot& slot, ClipRef clip, std::shared_ptr<AudioClip> o
     if (kept)
       clip = std::move(slot.promise);
     else
-      logLine("audio: the sound '" + slot.promise->name() +
-              "' was made with other channels than its entry says");
+      logLine("audio: the sound '" + slot.promise->name() + "' was made at another sample rate");
     slot.promise.reset();
   }
   slot.clip = std::move(clip);
@@ -107,10 +107,11 @@ ClipRef SoundLibrary::later(std::string_view name) {
     Slot& slot = slots_[static_cast<size_t>(i)];
     if (slot.state == State::Ready) return slot.clip;
     const Entry& entry = catalogue_[static_cast<size_t>(i)];
-    if (!slot.promise) slot.promise = AudioClip::pending(entry.name, sampleRate_, entry.channels);
+    if (!slot.promise) slot.promise = AudioClip::pending(entry.name, sampleRate_);
     slot.wanted = true;
     result = slot.promise;
-    start = rendering_ == Rendering::Threads ? runningWorkers_ == 0 : !pumping_;
+    // Pumps make what is asked for anyway; a thread that has ended its work is started again.
+    start = rendering_ == Rendering::Threads && !running_[entry.music ? 1 : 0];
   }
   if (start) startBackgroundRender();
   return result;
@@ -130,7 +131,8 @@ void SoundLibrary::renderAll() {
 
 std::ptrdiff_t SoundLibrary::nextPending(int music) const {
   auto kind = [&](size_t i) { return music < 0 || catalogue_[i].music == (music == 1); };
-  // A sliced render under way first, then what someone waits for, then the catalogue's order.
+  // A sliced render under way first, then what someone waits for, then the effects in the
+  // catalogue's order. Music is large and slow to make: only the music asked for is made.
   for (size_t i = 0; i < slots_.size(); ++i)
     if (kind(i) && slots_[i].state == State::Rendering && slots_[i].maker)
       return static_cast<std::ptrdiff_t>(i);
@@ -138,7 +140,8 @@ std::ptrdiff_t SoundLibrary::nextPending(int music) const {
     if (kind(i) && slots_[i].state == State::Pending && slots_[i].wanted)
       return static_cast<std::ptrdiff_t>(i);
   for (size_t i = 0; i < slots_.size(); ++i)
-    if (kind(i) && slots_[i].state == State::Pending) return static_cast<std::ptrdiff_t>(i);
+    if (kind(i) && !catalogue_[i].music && slots_[i].state == State::Pending)
+      return static_cast<std::ptrdiff_t>(i);
   return -1;
 }
 
@@ -152,23 +155,23 @@ void SoundLibrary::startBackgroundRender() {
   std::vector<std::jthread> finished;
   {
     std::lock_guard lock(mutex_);
-    if (runningWorkers_ > 0) return;
-    finished.swap(workers_);
     // Music takes far longer to render than effects, so it gets a thread of its own.
     for (const int music : {0, 1}) {
-      ++runningWorkers_;
-      workers_.emplace_back([this, music] {
+      if (running_[music]) continue;
+      // A thread of an earlier render has ended its work; joining it below is immediate.
+      if (workers_[music].joinable()) finished.push_back(std::move(workers_[music]));
+      running_[music] = true;
+      workers_[music] = std::jthread([this, music] {
         std::unique_lock workerLock(mutex_);
         while (!closing_.load()) {
           const std::ptrdiff_t i = nextPending(music);
           if (i < 0) break;
           produce(static_cast<size_t>(i), workerLock);
         }
-        --runningWorkers_;
+        running_[music] = false;
       });
     }
   }
-  // Threads of an earlier render have ended their work; joining them here is immediate.
   finished.clear();
 #endif
 }

@@ -2,8 +2,9 @@
 // Named sounds made by recipes (usually the synthesiser's): the program hands the library its
 // catalogue, and each clip is rendered once, when first asked for or in the background, and kept.
 //
-// A background render runs on two threads: one makes the effects, the other the music (in
-// catalogue order, except that music someone is waiting for goes first). Long sounds can be made
+// A background render runs on two threads: one makes the effects (in catalogue order, except
+// that what someone waits for goes first), the other the music asked for with later() (the rest is
+// large and slow to make, and waits until a scene asks for it). Long sounds can be made
 // in slices (a staged recipe), so that a render stops within a slice when the library goes and a
 // frame never waits long. Builds without threads (SLIDEBOUND_THREADS=0, the browser) render in
 // slices on the main thread instead, from pump(), which the game calls once a frame; a library can
@@ -54,7 +55,6 @@ class SoundLibrary {
     bool music = false;  // long loops get a background thread of their own
     Recipe recipe;
     StagedRecipe staged;  // used instead of `recipe` when set
-    int channels = 2;     // of the clip made (a pending clip has them before its samples)
   };
   /// Where background rendering happens.
   enum class Rendering {
@@ -85,15 +85,16 @@ class SoundLibrary {
   /// The clip called `name`, rendered now if need be; nullptr for a name not in the catalogue.
   ClipRef get(std::string_view name);
   /// The clip called `name` without waiting: the finished clip when it is ready, otherwise a pending
-  /// clip (the same one every time) that gets its samples when the render ends, which is moved to
-  /// the front of the background render and started if none runs. nullptr for an unknown name.
+  /// clip (the same one every time) that gets its samples when the render ends. Its render goes to
+  /// the front of the background work (the thread for it is started if it is not at work; the
+  /// pumped mode makes it in the next pumps). nullptr for an unknown name.
   ClipRef later(std::string_view name);
   /// True when the clip has been rendered.
   bool isReady(std::string_view name) const;
   /// Renders every clip not yet rendered, on this thread.
   void renderAll();
-  /// Starts rendering, in the background, every clip not yet rendered (nothing happens while an
-  /// earlier background render is still running).
+  /// Starts rendering, in the background, every effect not yet rendered and the music asked for
+  /// with later() (a thread still at work goes on and is not started twice).
   void startBackgroundRender();
   /// In the pumped mode: renders slices of the background work until about `budgetMs` have gone
   /// (at least one slice when there is work); true while work is left. Does nothing with threads.
@@ -136,9 +137,9 @@ class SoundLibrary {
   mutable std::mutex mutex_;
   std::condition_variable ready_;
   std::atomic<bool> closing_{false};
-  bool pumping_ = false;  // the pumped mode's background render was started
-  std::vector<std::jthread> workers_;
-  int runningWorkers_ = 0;
+  bool pumping_ = false;              // the pumped mode's background render was started
+  std::jthread workers_[2];           // the effects' and the music's
+  bool running_[2] = {false, false};  // which of them is at work
 };
 
 }  // namespace engine

@@ -1,12 +1,22 @@
 #include "engine/ui/art/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstring>
+#include <thread>
 
 #include "engine/render/TextureRegistry.h"
 
+#ifndef SLIDEBOUND_THREADS
+#define SLIDEBOUND_THREADS 1
+#endif
+
 namespace engine {
+
+namespace {
+constexpr int kMaxPainters = 4;
+}  // namespace
 
 SpriteAtlas::SpriteAtlas(std::vector<std::string> names, const Layout& layout, const Painter& paint)
     : names_(std::move(names)) {
@@ -18,28 +28,59 @@ SpriteAtlas::SpriteAtlas(std::vector<std::string> names, const Layout& layout, c
   image_.pixels.assign(static_cast<size_t>(image_.width) * image_.height * 4, 0);
   cells_.reserve(names_.size());
   for (int i = 0; i < n; ++i) {
-    const Image picture = paint(i, layout.pixels);
-    assert(picture.width == layout.pixels && picture.height == layout.pixels);
     const int x0 = (i % layout.columns) * cell + layout.padding,
               y0 = (i / layout.columns) * cell + layout.padding;
+    cells_.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(layout.pixels),
+                      static_cast<float>(layout.pixels)});
+  }
+  // Each picture goes into a cell of its own, so the pictures are drawn side by side.
+  auto draw = [&](int i) {
+    const Image picture = paint(i, layout.pixels);
+    assert(picture.width == layout.pixels && picture.height == layout.pixels);
+    const Rect& r = cells_[static_cast<size_t>(i)];
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     for (int y = 0; y < layout.pixels; ++y) {
       const std::uint8_t* src = &picture.pixels[static_cast<size_t>(y) * layout.pixels * 4];
       std::uint8_t* dst = &image_.pixels[(static_cast<size_t>(y0 + y) * image_.width + x0) * 4];
       std::memcpy(dst, src, static_cast<size_t>(layout.pixels) * 4);
     }
-    cells_.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(layout.pixels),
-                      static_cast<float>(layout.pixels)});
-  }
+  };
+#if SLIDEBOUND_THREADS
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < n; i = next++) draw(i);
+  };
+  // A few helpers: each holds a picture's working memory while it draws.
+  const int helpers = std::min({n, static_cast<int>(std::thread::hardware_concurrency()), kMaxPainters}) - 1;
+  std::vector<std::jthread> threads;
+  for (int t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+#else
+  for (int i = 0; i < n; ++i) draw(i);
+#endif
 }
 
 void SpriteAtlas::registerTexture() {
-  if (texture_ == 0 && count() > 0) texture_ = TextureRegistry::create(image_);
+  if (texture_ == 0 && count() > 0) {
+    // The registry keeps the one copy of the picture.
+    width_ = image_.width;
+    height_ = image_.height;
+    texture_ = TextureRegistry::create(std::move(image_));
+    image_ = Image{};
+  }
+}
+
+const Image& SpriteAtlas::image() const {
+  if (texture_ != 0)
+    if (const TextureEntry* entry = TextureRegistry::find(texture_)) return entry->image;
+  return image_;
 }
 
 Sprite SpriteAtlas::sprite(int index) const {
   if (index < 0 || index >= count()) return {};
   const Rect& r = cells_[static_cast<size_t>(index)];
-  const float w = static_cast<float>(image_.width), h = static_cast<float>(image_.height);
+  const float w = static_cast<float>(texture_ ? width_ : image_.width),
+              h = static_cast<float>(texture_ ? height_ : image_.height);
   // Texture coordinates run from the top left, like the picture's rows.
   Sprite s;
   s.ref.texture = texture_;

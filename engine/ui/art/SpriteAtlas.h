@@ -32,9 +32,11 @@ class SpriteAtlas {
   /// An atlas without pictures.
   SpriteAtlas() = default;
   /// Draws one picture per name with `paint`, in rows of `layout.columns`, without registering them.
+  /// The pictures are drawn on several threads at once (where the build has threads), so `paint`
+  /// must be safe to call from them.
   SpriteAtlas(std::vector<std::string> names, const Layout& layout, const Painter& paint);
 
-  /// Registers the image as a texture (once; later calls change nothing).
+  /// Registers the image as a texture (once; later calls change nothing); the registry keeps it.
   void registerTexture();
 
   /// Number of pictures.
@@ -43,15 +45,16 @@ class SpriteAtlas {
   Sprite sprite(int index) const;
   /// Where the picture called `name` is (no picture for an unknown name).
   Sprite find(std::string_view name) const;
-  /// The whole image.
-  const Image& image() const { return image_; }
+  /// The whole image (the registered texture's once registered).
+  const Image& image() const;
   /// The texture id once registered (0 before).
   TextureId texture() const { return texture_; }
 
  private:
   std::vector<std::string> names_;
   std::vector<Rect> cells_;  // in pixels, y down from the top left
-  Image image_;
+  Image image_;              // until registered
+  int width_ = 0, height_ = 0;
   TextureId texture_ = 0;
 };
 

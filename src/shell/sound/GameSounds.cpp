@@ -20,9 +20,8 @@ engine::SoundLibrary& GameSounds::library() {
 void GameSounds::startRendering() { library().startBackgroundRender(); }
 
 engine::ClipRef GameSounds::clip(std::string_view name) {
-  // Music takes long to make: a scene never waits for it, its voice starts silent and fades in.
-  engine::SoundLibrary& lib = library();
-  return lib.isMusic(name) ? lib.later(name) : lib.get(name);
+  // A scene never waits for its sounds: what is not made yet comes as a pending clip, made first.
+  return library().later(name);
 }
 
 bool GameSounds::pumpRendering() {

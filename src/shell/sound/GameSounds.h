@@ -30,10 +30,10 @@ class GameSounds {
   /// In builds without threads: renders the next slice of the background work on this thread (the
   /// sound service calls it once a frame); true while work is left. Does nothing with threads.
   static bool pumpRendering();
-  /// The library clip called `name` (see SoundNames.h); nullptr for an unknown name. Effects are
-  /// rendered now if need be; music comes at once as a pending clip when it is not ready yet.
+  /// The library clip called `name` (see SoundNames.h); nullptr for an unknown name. A clip not
+  /// made yet comes at once as a pending clip, moved to the front of the background render.
   static engine::ClipRef clip(std::string_view name);
-  /// Sets every named clip of `service` from the library.
+  /// Sets every named clip of `service` from the library (see clip()).
   static void configure(SoundManager& service);
   /// Creates the sound service in `world` (an object "SoundManager" with its voices) unless one
   /// exists; returns the live service either way.

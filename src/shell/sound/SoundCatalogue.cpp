@@ -24,12 +24,12 @@ ClipRef renderEffect(int sampleRate, const std::string& name) {
 
 template <SoundBuffer (*Make)(int)>
 Entry effect(std::string_view name) {
-  return {std::string(name), false, renderEffect<Make>, nullptr, 1};
+  return {std::string(name), false, renderEffect<Make>, nullptr};
 }
 
-// The loops take long to render, so they are made in slices (stereo).
+// The loops take long to render, so they are made in slices.
 Entry music(std::string_view name, engine::SoundLibrary::StagedRecipe recipe) {
-  return {std::string(name), true, nullptr, std::move(recipe), 2};
+  return {std::string(name), true, nullptr, std::move(recipe)};
 }
 
 std::unique_ptr<engine::ClipMaker> homeTheme(int sampleRate, const std::string& name) {

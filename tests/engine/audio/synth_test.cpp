@@ -197,7 +197,7 @@ TEST(AudioSynth, LibraryRendersEachRecipeItIsGivenOnceUnderItsName) {
     ++renders;
     return AudioClip::fromFloats(name, rate, 1, std::vector<float>(480, 0.5f));
   };
-  SoundLibrary lib({{"beep", false, beep, nullptr, 1}, {"hum", true, beep, nullptr, 1}}, kRate);
+  SoundLibrary lib({{"beep", false, beep, nullptr}, {"hum", true, beep, nullptr}}, kRate);
   ASSERT_EQ(lib.catalogue().size(), 2u);
   EXPECT_TRUE(lib.has("hum"));
   EXPECT_FALSE(lib.has(sounds::kButtonClick));

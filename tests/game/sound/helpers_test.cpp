@@ -163,6 +163,8 @@ TEST_F(SoundHelpersTest, TheServiceCarriesEveryNamedClipOfTheSynthesiser) {
   for (const auto& [clip, name] : expected) {
     ASSERT_NE(clip, nullptr) << name;
     EXPECT_EQ(clip->name(), name);
+    // The clip may still be on its way; once made, the library's clip is the service's, with samples.
+    EXPECT_EQ(GameSounds::library().get(name), clip) << name;
     EXPECT_GT(clip->frames(), 0) << name;
   }
   EXPECT_EQ(service.soundSources.size(), static_cast<size_t>(GameSounds::NUM_EFFECT_VOICES));
