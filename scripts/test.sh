@@ -19,7 +19,9 @@ if [ -x build/dev/tests/sdl_tests ] && command -v xvfb-run >/dev/null; then
   shots=$(mktemp -d)
   trap 'rm -rf "$shots"' EXIT
   export SDL_AUDIODRIVER=dummy
-  xvfb-run -a -s "-screen 0 1080x1920x24" env SDL_VIDEODRIVER=x11 build/dev/tests/sdl_tests --gtest_brief=1
+  # The back end's own tests on a real X server; the game's screens ran offscreen in ctest above.
+  xvfb-run -a -s "-screen 0 1080x1920x24" env SDL_VIDEODRIVER=x11 build/dev/tests/sdl_tests --gtest_brief=1 \
+    --gtest_filter='SdlRender.*:SdlWindowLimit.*:CameraImageRender.*'
   for scene in demo ui-demo Loader Home Game; do
     xvfb-run -a -s "-screen 0 1080x1920x24" build/dev/src/slidebound --scene "$scene" --window 540x960 \
       --frames 30 --screenshot "$shots/$scene.png" --data-dir "$shots/data"
