@@ -188,7 +188,8 @@ TEST(AudioPendingClip, StoppedWaitingVoiceEndsAndNeverSounds) {
 
 TEST(AudioLibraryLater, HandsOutOnePendingClipThatBecomesTheFinishedOne) {
   std::atomic<int> steps{0}, renders{0};
-  SoundLibrary lib({effect("click", renders), staged("theme", true, 3, steps)}, kRate, SoundLibrary::Rendering::Pumped);
+  SoundLibrary lib({effect("click", renders), staged("theme", true, 3, steps)}, kRate,
+                   SoundLibrary::Rendering::Pumped);
   EXPECT_EQ(lib.later("nothing"), nullptr);
   ClipRef theme = lib.later("theme");
   ASSERT_NE(theme, nullptr);
@@ -208,8 +209,9 @@ TEST(AudioLibraryLater, HandsOutOnePendingClipThatBecomesTheFinishedOne) {
 
 TEST(AudioLibraryPumped, EachPumpDoesASliceAndOnlyWhatIsAskedForBeforeTheBackgroundStarts) {
   std::atomic<int> steps{0}, renders{0};
-  SoundLibrary lib({effect("click", renders), staged("home", true, 4, steps), staged("stage", true, 4, steps)}, kRate,
-                   SoundLibrary::Rendering::Pumped);
+  SoundLibrary lib(
+      {effect("click", renders), staged("home", true, 4, steps), staged("stage", true, 4, steps)}, kRate,
+      SoundLibrary::Rendering::Pumped);
   EXPECT_EQ(lib.rendering(), SoundLibrary::Rendering::Pumped);
   EXPECT_FALSE(lib.pump(0)) << "nothing is asked for yet";
   EXPECT_EQ(renders.load() + steps.load(), 0);
@@ -244,9 +246,11 @@ TEST(AudioLibraryPumped, GetFinishesARenderThePumpsStarted) {
 }
 
 TEST(AudioLibraryThreads, MakesWhatIsAskedForInTheBackgroundAndNoOtherMusic) {
-  if (SoundLibrary::kBuildRendering != SoundLibrary::Rendering::Threads) GTEST_SKIP() << "a build without threads";
+  if (SoundLibrary::kBuildRendering != SoundLibrary::Rendering::Threads)
+    GTEST_SKIP() << "a build without threads";
   std::atomic<int> steps{0}, renders{0};
-  SoundLibrary lib({effect("click", renders), staged("home", true, 3, steps), staged("stage", true, 3, steps)}, kRate);
+  SoundLibrary lib(
+      {effect("click", renders), staged("home", true, 3, steps), staged("stage", true, 3, steps)}, kRate);
   lib.startBackgroundRender();
   ClipRef stage = lib.later("stage");
   EXPECT_FALSE(lib.pump(10)) << "with threads the frame does no rendering";
