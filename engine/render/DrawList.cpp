@@ -22,6 +22,8 @@ Affine2 Affine2::inverse() const {
 
 void DrawList::addRect(const Rect& r, const Affine2& t, Color color, float cornerRadius, float outlineWidth,
                        Color outline) {
+  // A fill and outline with nothing to show change no pixel (a clear panel that only catches taps).
+  if (color.a <= 0 && (outlineWidth <= 0 || outline.a <= 0)) return;
   DrawCommand c;
   c.type = DrawCommand::Type::Rect;
   c.local = r;
@@ -35,6 +37,8 @@ void DrawList::addRect(const Rect& r, const Affine2& t, Color color, float corne
 
 void DrawList::addImage(const Rect& r, const Affine2& t, const SpriteRef& sprite, Color color,
                         float cornerRadius, bool greyscale) {
+  // The tint multiplies the picture: at alpha 0 nothing shows.
+  if (color.a <= 0) return;
   DrawCommand c;
   c.type = DrawCommand::Type::Image;
   c.local = r;

@@ -83,10 +83,10 @@ struct DrawCommand {
 
 class DrawList {
  public:
-  /// A filled rectangle, optionally rounded and outlined.
+  /// A filled rectangle, optionally rounded and outlined (nothing when neither fill nor outline shows).
   void addRect(const Rect& r, const Affine2& t, Color color, float cornerRadius = 0, float outlineWidth = 0,
                Color outline = Color::clear());
-  /// A textured rectangle tinted by `color`.
+  /// A textured rectangle tinted by `color` (nothing when the tint is fully transparent).
   void addImage(const Rect& r, const Affine2& t, const SpriteRef& sprite, Color color, float cornerRadius = 0,
                 bool greyscale = false);
   /// Text laid out inside `r`.
