@@ -3,8 +3,11 @@
 // with 0; a bad option prints a message to standard error and ends it with a non-zero code.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/services/DateTime.h"
 
 namespace engine {
 
@@ -23,6 +26,7 @@ struct LaunchOptions {
   int windowHeight = 0;          // window height from --window
   bool fullscreen = false;       // start in full screen
   bool fullscreenGiven = false;  // --fullscreen was given
+  std::optional<DateTime> clockStart;  // --clock: the local date and time the game's clock starts at
 };
 
 /// The outcome of reading the command line.
@@ -44,6 +48,9 @@ inline constexpr int kMinWindowSide = 100;
 /// The largest window side --window takes; the display may hold less (the window is then fitted).
 inline constexpr int kMaxWindowSide = 16384;
 
+/// Reads the local date and time of --clock (ISO 8601, such as 2026-12-25T09:00:00); none when the
+/// text is not one.
+std::optional<DateTime> parseClockStart(std::string_view text);
 /// Reads a size written as WIDTHxHEIGHT (each kMinWindowSide..kMaxWindowSide); false when it is
 /// not one.
 bool parseWindowSize(const std::string& text, int& width, int& height);
