@@ -27,8 +27,8 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 constexpr Vec2 kMiddle{0.5f, 0.5f};
-constexpr Vec2 kCardSize{232, 336};
-constexpr float kCardSpacing = 22;
+constexpr Vec2 kCardSize{240, 420};
+constexpr float kCardSpacing = 14;
 
 engine::RectTransform* rectOf(engine::Transform* t) { return dynamic_cast<engine::RectTransform*>(t); }
 
@@ -56,9 +56,9 @@ engine::GameObject& cardTemplate(engine::Transform& parent) {
   engine::Panel& unlocked = engine::WidgetKit::panel(c, "bgUnlocked", gold, {kMiddle, {0, 0}, kCardSize});
   unlocked.raycastTarget = false;
   engine::GameObject& holder =
-      engine::UiFactory::createObject(c, "previewHolder", kMiddle, {0, 26}, {kCardSize.x - 24, 236});
+      engine::UiFactory::createObject(c, "previewHolder", kMiddle, {0, 0}, {kCardSize.x - 14, kCardSize.y - 14});
 
-  engine::GameObject& owned = engine::UiFactory::createObject(c, "groupOwnedCard", kMiddle, {0, -132}, {212, 52});
+  engine::GameObject& owned = engine::UiFactory::createObject(c, "groupOwnedCard", kMiddle, {0, -172}, {212, 52});
   auto& group = owned.addComponent<engine::CanvasGroup>();
   engine::Panel& pill = engine::WidgetKit::panel(owned.transform(), "pill", engine::UiSkin::pill(),
                                                  {kMiddle, {0, 0}, {212, 52}});
@@ -73,7 +73,7 @@ engine::GameObject& cardTemplate(engine::Transform& parent) {
   cardsStyle.outlineColor = Color::hex(0x2b1a3d);
   cardsStyle.outlineWidth = 5;
   engine::Label& cards =
-      engine::WidgetKit::label(c, "textRewardCards", "", cardsStyle, {kMiddle, {58, -70}, {130, 80}});
+      engine::WidgetKit::label(c, "textRewardCards", "", cardsStyle, {kMiddle, {56, -104}, {130, 80}});
 
   auto& card = root.addComponent<ILvHeroCard>();
   card.bgUnlocked.reset(&unlocked.gameObject());
@@ -87,7 +87,7 @@ engine::GameObject& cardTemplate(engine::Transform& parent) {
 }
 
 engine::Transform& row(engine::Transform& parent, const std::string& name, float y) {
-  engine::GameObject& go = engine::UiFactory::createObject(parent, name, kMiddle, {0, y}, {1000, kCardSize.y});
+  engine::GameObject& go = engine::UiFactory::createObject(parent, name, kMiddle, {0, y}, {1020, kCardSize.y});
   auto& layout = go.addComponent<engine::HorizontalLayoutGroup>();
   layout.spacing = kCardSpacing;
   layout.childAlignment = engine::ChildAlignment::MiddleCenter;
@@ -290,20 +290,20 @@ void PopupOpenChest::remapReferences(const engine::ReferenceMap& map) {
 }
 
 std::unique_ptr<engine::GameObject> PopupOpenChest::buildTemplate() {
-  PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "GOLDEN CHEST", {1020, 1560}, 0);
+  PopupFrame f = PopupKit::frame(std::string(CLASS_NAME), "GOLDEN CHEST", {1040, 1600}, 0);
   engine::Transform& w = f.window->transform();
   auto& popup = f.root->addComponent<PopupOpenChest>();
   popup.textTitle.reset(f.title);
 
-  engine::GameObject& stand = engine::UiFactory::createObject(w, "chestHolder", kMiddle, {0, -360}, {420, 380});
+  engine::GameObject& stand = engine::UiFactory::createObject(w, "chestHolder", kMiddle, {0, -400}, {420, 380});
   popup.chestHolder.reset(&stand.transform());
 
-  engine::GameObject& rows = engine::UiFactory::createObject(w, "rows", kMiddle, {0, 0}, {1000, 1500});
-  popup.gridLayout1.reset(&row(rows.transform(), "gridLayout1", 450));
-  popup.gridLayout2.reset(&row(rows.transform(), "gridLayout2", 80));
+  engine::GameObject& rows = engine::UiFactory::createObject(w, "rows", kMiddle, {0, 0}, {1020, 1560});
+  popup.gridLayout1.reset(&row(rows.transform(), "gridLayout1", 470));
+  popup.gridLayout2.reset(&row(rows.transform(), "gridLayout2", 24));
   popup.prefabItem.reset(&cardTemplate(w));
 
-  engine::GameObject& back = engine::UiFactory::createObject(w, "buttonBack", kMiddle, {0, -640}, {560, 150});
+  engine::GameObject& back = engine::UiFactory::createObject(w, "buttonBack", kMiddle, {0, -690}, {560, 150});
   auto& group = back.addComponent<engine::CanvasGroup>();
   popup.buttonBack.reset(&group);
   popup.buttonClose.reset(&PopupKit::button(back.transform(), "buttonClose", engine::ButtonColor::Green,
