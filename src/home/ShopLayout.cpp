@@ -84,7 +84,7 @@ struct Builder {
   // A row's card, with the pack's icon and amount; `note` is a second line under the amount.
   engine::Transform& row(const std::string& name, Icon icon, engine::Label*& amount, const std::string& note) {
     engine::Panel& card = engine::WidgetKit::panel(content, name, engine::UiSkin::card(),
-                                                   {kTop, {0, -y - ShopLayout::ROW_HEIGHT * 0.5f},
+                                                   {kTop, {0, -y},
                                                     {kRowWidth, ShopLayout::ROW_HEIGHT}});
     card.raycastTarget = false;
     engine::Transform& t = card.transform();
@@ -110,8 +110,9 @@ engine::TextStyle chestTitle() {
   return s;
 }
 
-ItemText& countdown(engine::Transform& card, float y) {
+ItemText& countdown(engine::Transform& card, float y, Color colour) {
   engine::TextStyle style = engine::UiSkin::body(32);
+  style.color = colour;
   style.bold = true;
   style.shrinkToFit = true;
   style.minSize = 22;
@@ -124,7 +125,7 @@ ItemText& countdown(engine::Transform& card, float y) {
 void chestSection(Builder& b) {
   b.heading("chestSectionPoint", "CHESTS");
   engine::GameObject& section = engine::UiFactory::createObject(
-      b.content, "shopChestView", kTop, {0, -b.y - kChestCardHeight * 0.5f}, {kRowWidth, kChestCardHeight});
+      b.content, "shopChestView", kTop, {0, -b.y}, {kRowWidth, kChestCardHeight});
   auto& view = section.addComponent<ShopChestView>();
   b.shop.shopChestView.reset(&view);
   engine::Transform& s = section.transform();
@@ -145,7 +146,7 @@ void chestSection(Builder& b) {
       &b.buttonText(gt, "buttonGChestKey", ButtonColor::Yellow, "1/1", {0, -240}, kChestButton, Icon::KeyGolden));
   view.buttonGChestGold.reset(
       &b.buttonText(gt, "buttonGChestGold", ButtonColor::Green, "1,500", {0, -240}, kChestButton, Icon::Coin));
-  view.itemGKeyCountdown.reset(&countdown(gt, -345));
+  view.itemGKeyCountdown.reset(&countdown(gt, -345, engine::UiSkin::kInk));
 
   engine::PanelStyle legendary = engine::UiSkin::card();
   legendary.fill = Color::hex(0x5b2d8e);
@@ -167,9 +168,7 @@ void chestSection(Builder& b) {
                                            kChestButton, Icon::KeyLegendary));
   view.buttonLChestDiamond.reset(&b.buttonText(lt, "buttonLChestDiamond", ButtonColor::Purple, "500", {0, -240},
                                                kChestButton, Icon::Diamond));
-  ItemText& lCountdown = countdown(lt, -345);
-  if (engine::Label* label = lCountdown.textContent.get()) label->style.color = Color::white();
-  view.itemLKeyCountdown.reset(&lCountdown);
+  view.itemLKeyCountdown.reset(&countdown(lt, -345, Color::white()));
   b.y += kChestCardHeight + 40;
 }
 
@@ -228,7 +227,7 @@ PageViewShop& ShopLayout::build(engine::Transform& page) {
     auto& row = t.gameObject().addComponent<ILvShopGold>();
     row.textGoldAmount.reset(amount);
     ButtonText& buy =
-        b.buttonText(t, "buttonPurchase", ButtonColor::Purple, "", {290, 0}, kRowButton, Icon::Diamond);
+        b.buttonText(t, "buttonPurchase", ButtonColor::Purple, "0", {290, 0}, kRowButton, Icon::Diamond);
     row.textPrice = buy.textContent;
     row.buttonPurchase = buy.button;
     shop.listItemGold.emplace_back(&row);
@@ -241,7 +240,7 @@ PageViewShop& ShopLayout::build(engine::Transform& page) {
     engine::Transform& t = b.row("hintRow" + std::to_string(i), Icon::HintBulb, amount, "");
     auto& row = t.gameObject().addComponent<ILvShopHint>();
     row.textHintAmount.reset(amount);
-    ButtonText& buy = b.buttonText(t, "buttonPurchase", ButtonColor::Green, "", {290, 0}, kRowButton, Icon::Coin);
+    ButtonText& buy = b.buttonText(t, "buttonPurchase", ButtonColor::Green, "0", {290, 0}, kRowButton, Icon::Coin);
     row.textPrice = buy.textContent;
     row.buttonPurchase = buy.button;
     shop.listItemHint.emplace_back(&row);
