@@ -63,7 +63,7 @@ bool InputScript::parseFrameNumber(std::string_view digits, long long& frame, st
 
 bool InputScript::parseDuration(std::string_view text, double& seconds, std::string& why) {
   const std::string form = "a duration is a number with its unit s, m, h or d, such as 7h, 90m or -2h";
-  if (text.size() < 2) {
+  if (text.empty()) {
     why = form;
     return false;
   }
