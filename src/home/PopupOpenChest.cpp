@@ -169,6 +169,8 @@ void PopupOpenChest::setupRewardUI() {
   const std::size_t size = listReward.size();
   const std::size_t first = firstRowCount(size);
   if (row2) row2->gameObject().setActive(size > first);
+  // A single row stands in the middle of the room above the chest.
+  if (auto* r1 = rectOf(row1)) r1->setAnchoredPosition({0, size > first ? TWO_ROWS_FIRST_Y : ONE_ROW_Y});
   listItem.clear();
   cards.clear();
   const engine::GameObject* prefab = prefabItem.get();
@@ -299,8 +301,8 @@ std::unique_ptr<engine::GameObject> PopupOpenChest::buildTemplate() {
   popup.chestHolder.reset(&stand.transform());
 
   engine::GameObject& rows = engine::UiFactory::createObject(w, "rows", kMiddle, {0, 0}, {1020, 1560});
-  popup.gridLayout1.reset(&row(rows.transform(), "gridLayout1", 470));
-  popup.gridLayout2.reset(&row(rows.transform(), "gridLayout2", 24));
+  popup.gridLayout1.reset(&row(rows.transform(), "gridLayout1", TWO_ROWS_FIRST_Y));
+  popup.gridLayout2.reset(&row(rows.transform(), "gridLayout2", TWO_ROWS_SECOND_Y));
   popup.prefabItem.reset(&cardTemplate(w));
 
   engine::GameObject& back = engine::UiFactory::createObject(w, "buttonBack", kMiddle, {0, -690}, {560, 150});

@@ -44,6 +44,8 @@ class PopupOpenChest : public Popup {
   /// Seconds after the chest appears by which it must have opened; past them the cards fly and
   /// the close button shows without it.
   static constexpr float OPEN_TIMEOUT = 3.0f;
+  /// Heights of the rows above the window's middle: both rows, or the one row alone.
+  static constexpr float TWO_ROWS_FIRST_Y = 470, TWO_ROWS_SECOND_Y = 24, ONE_ROW_Y = 250;
   /// Most cards in a row.
   static constexpr std::size_t ONE_ROW_LIMIT = 4;
 
