@@ -13,19 +13,19 @@ namespace engine {
 
 /// What the command line asked for.
 struct LaunchOptions {
-  bool headless = false;         // no window and no sound device
-  std::string dataDir;           // where preferences, window state and screenshots live
-  std::string scene;             // the scene to start in (empty: the default scene)
-  std::string screenshotPath;    // a PNG of the frame after screenshotFrame frames
-  int screenshotFrame = 0;       // 0: at the last frame of --frames, else after 60 frames
-  std::string scriptPath;        // an input script to play
-  int frames = 0;                // quit after this many frames (0: run until closed)
-  unsigned seed = 0;             // seed of the game's random generator
-  bool seedGiven = false;        // --seed was given
-  int windowWidth = 0;           // window size from --window (0: remembered or default)
-  int windowHeight = 0;          // window height from --window
-  bool fullscreen = false;       // start in full screen
-  bool fullscreenGiven = false;  // --fullscreen was given
+  bool headless = false;               // no window and no sound device
+  std::string dataDir;                 // where preferences, window state and screenshots live
+  std::string scene;                   // the scene to start in (empty: the default scene)
+  std::string screenshotPath;          // a PNG of the frame after screenshotFrame frames
+  int screenshotFrame = 0;             // 0: at the last frame of --frames, else after 60 frames
+  std::string scriptPath;              // an input script to play
+  int frames = 0;                      // quit after this many frames (0: run until closed)
+  unsigned seed = 0;                   // seed of the game's random generator
+  bool seedGiven = false;              // --seed was given
+  int windowWidth = 0;                 // window size from --window (0: remembered or default)
+  int windowHeight = 0;                // window height from --window
+  bool fullscreen = false;             // start in full screen
+  bool fullscreenGiven = false;        // --fullscreen was given
   std::optional<DateTime> clockStart;  // --clock: the local date and time the game's clock starts at
 };
 

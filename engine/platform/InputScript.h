@@ -37,17 +37,28 @@ namespace engine {
 
 /// One scripted action.
 struct ScriptAction {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Key, Tap, Back, Wheel, Screenshot, AdvanceClock, Quit };
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Key,
+    Tap,
+    Back,
+    Wheel,
+    Screenshot,
+    AdvanceClock,
+    Quit
+  };
   Kind kind = Kind::Quit;
   bool atFrame = false;  // `when` is a frame number instead of seconds
   double when = 0;
-  Vec2 position;         // pointer actions: design canvas units
-  Key key = Key::Count;  // key and tap actions
-  bool down = false;     // key actions: pressed or released
-  Vec2 wheel;            // wheel actions: notches turned
-  std::string path;      // screenshot actions: the file
+  Vec2 position;            // pointer actions: design canvas units
+  Key key = Key::Count;     // key and tap actions
+  bool down = false;        // key actions: pressed or released
+  Vec2 wheel;               // wheel actions: notches turned
+  std::string path;         // screenshot actions: the file
   double clockSeconds = 0;  // advance-clock actions: seconds to move the clock (negative: back)
-  int line = 0;          // where it was read, for messages
+  int line = 0;             // where it was read, for messages
 };
 
 class InputScript {

@@ -29,7 +29,9 @@ double readElapsed() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::int64_t shownMs() {
   const State& s = state();

@@ -20,10 +20,10 @@ struct ChestColours {
 
 ChestColours coloursOf(ChestKind kind) {
   if (kind == ChestKind::Legendary)
-    return {Color::hex(0x5b2d8e), Color::hex(0x8c55c9), Color::hex(0x3a1760), Color::hex(0xdfe6f2),
-            Color::hex(0x8a96ad), Color{0.85f, 0.6f, 1.0f, 0.75f}};
-  return {Color::hex(0x8b4a1c), Color::hex(0xb86a2e), Color::hex(0x5e2f0f), Color::hex(0xffc93c),
-          Color::hex(0xb7791a), Color{1.0f, 0.86f, 0.4f, 0.75f}};
+    return {Color::hex(0x5b2d8e), Color::hex(0x8c55c9), Color::hex(0x3a1760),
+            Color::hex(0xdfe6f2), Color::hex(0x8a96ad), Color{0.85f, 0.6f, 1.0f, 0.75f}};
+  return {Color::hex(0x8b4a1c), Color::hex(0xb86a2e), Color::hex(0x5e2f0f),
+          Color::hex(0xffc93c), Color::hex(0xb7791a), Color{1.0f, 0.86f, 0.4f, 0.75f}};
 }
 
 engine::Panel& part(engine::Transform& parent, const std::string& name, Vec2 at, Vec2 size, Color fill,
@@ -67,7 +67,8 @@ std::unique_ptr<engine::GameObject> ChestArt::buildChest(ChestKind kind) {
   box.lipHeight = 26;
   engine::Panel& base = engine::WidgetKit::panel(b, "box", box, {kMiddle, {0, -60}, {370, 210}});
   base.raycastTarget = false;
-  for (float x : {-112.0f, 112.0f}) part(base.transform(), "band", {x, 0}, {42, 210}, c.band, 6, c.bandEdge, 4);
+  for (float x : {-112.0f, 112.0f})
+    part(base.transform(), "band", {x, 0}, {42, 210}, c.band, 6, c.bandEdge, 4);
   engine::Panel& lock = part(base.transform(), "lock", {0, 40}, {86, 96}, c.band, 16, c.bandEdge, 5);
   part(lock.transform(), "keyhole", {0, -4}, {18, 38}, c.lip, 9);
 
@@ -81,7 +82,8 @@ std::unique_ptr<engine::GameObject> ChestArt::buildChest(ChestKind kind) {
   top.gloss = Color{1, 1, 1, 0.18f};
   engine::Panel& lid = engine::WidgetKit::panel(b, "lid", top, {kMiddle, {0, 86}, {392, 128}});
   lid.raycastTarget = false;
-  for (float x : {-112.0f, 112.0f}) part(lid.transform(), "band", {x, 0}, {42, 128}, c.band, 6, c.bandEdge, 4);
+  for (float x : {-112.0f, 112.0f})
+    part(lid.transform(), "band", {x, 0}, {42, 128}, c.band, 6, c.bandEdge, 4);
   part(lid.transform(), "clasp", {0, -52}, {60, 36}, c.band, 10, c.bandEdge, 4);
 
   auto& animator = root->addComponent<ChestOpenAnimator>();

@@ -29,7 +29,8 @@ void ChestOpenAnimator::update() {
   const float t = elapsed_;
   if (engine::Transform* b = body.get()) {
     // The shake grows until the lid goes, then the chest settles.
-    const float strength = t < SHAKE_DURATION ? t / SHAKE_DURATION : std::max(0.0f, 1 - (t - SHAKE_DURATION) * 4);
+    const float strength =
+        t < SHAKE_DURATION ? t / SHAKE_DURATION : std::max(0.0f, 1 - (t - SHAKE_DURATION) * 4);
     const float angle = std::sin(t * 38.0f) * SHAKE_DEGREES * strength;
     b->setLocalEulerAngles({0, 0, angle});
   }

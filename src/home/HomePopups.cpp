@@ -22,7 +22,8 @@ std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
       {ResourceLoader::getPathPopup<PopupListChapter>(), &PopupListChapter::buildTemplate},
       {ResourceLoader::getPathPopup<PopupProgressionReward>(), &PopupProgressionReward::buildTemplate},
       {ResourceLoader::getPathPopup<PopupOpenChest>(), &PopupOpenChest::buildTemplate},
-      {std::string(ResourceLoader::PATH_OPEN_GOLDEN_CHEST), [] { return ChestArt::buildChest(ChestKind::Golden); }},
+      {std::string(ResourceLoader::PATH_OPEN_GOLDEN_CHEST),
+       [] { return ChestArt::buildChest(ChestKind::Golden); }},
       {std::string(ResourceLoader::PATH_OPEN_LEGENDARY_CHEST),
        [] { return ChestArt::buildChest(ChestKind::Legendary); }},
   };

@@ -13,9 +13,10 @@ void ILvHeroCard::setData(const HeroCardReward& reward) {
   const bool unlocked = HeroHelper::isHeroUnlocked(reward.heroInfo);
   if (engine::GameObject* bg = bgUnlocked.get()) bg->setActive(unlocked);
   if (engine::Label* l = textOwnedCards.get())
-    l->text = unlocked ? std::string(UNLOCKED)
-                       : Corvel::RUtils::FormatString("{0}/{1}", HeroHelper::getCollectedCards(reward.heroInfo.id),
-                                                      reward.heroInfo.priceValue);
+    l->text = unlocked
+                  ? std::string(UNLOCKED)
+                  : Corvel::RUtils::FormatString("{0}/{1}", HeroHelper::getCollectedCards(reward.heroInfo.id),
+                                                 reward.heroInfo.priceValue);
   if (engine::Label* l = textRewardCards.get()) {
     l->text = Corvel::RUtils::FormatString("x{0}", reward.numCards);
     l->color.a = 0;

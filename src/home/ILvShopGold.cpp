@@ -13,8 +13,10 @@ void ILvShopGold::awake() { StageUiKit::bind(buttonPurchase, *this, &ILvShopGold
 
 void ILvShopGold::setData(const GoldPack& pack) {
   goldPack = pack;
-  if (engine::Label* l = textGoldAmount.get()) l->text = Corvel::NumberFormat::format(pack.amount, Corvel::NumberFormat::GAIN);
-  if (engine::Label* l = textPrice.get()) l->text = Corvel::NumberFormat::format(pack.price, Corvel::NumberFormat::AMOUNT);
+  if (engine::Label* l = textGoldAmount.get())
+    l->text = Corvel::NumberFormat::format(pack.amount, Corvel::NumberFormat::GAIN);
+  if (engine::Label* l = textPrice.get())
+    l->text = Corvel::NumberFormat::format(pack.price, Corvel::NumberFormat::AMOUNT);
 }
 
 void ILvShopGold::onClickButtonPurchase() {
@@ -29,7 +31,8 @@ void ILvShopGold::onClickButtonPurchase() {
     GoldHelper::update(goldPack.amount);
   }
   if (UIDiamondDirector* d = UIDiamondDirector::instance()) d->refreshAll();
-  if (UIGoldDirector* d = UIGoldDirector::instance()) d->showCollectingFx(transform().position(), goldPack.amount, nullptr);
+  if (UIGoldDirector* d = UIGoldDirector::instance())
+    d->showCollectingFx(transform().position(), goldPack.amount, nullptr);
 }
 
 void ILvShopGold::remapReferences(const engine::ReferenceMap& map) {

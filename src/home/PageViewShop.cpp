@@ -152,7 +152,8 @@ void PageViewShop::update() {
   if (input.keyPressed(Key::Up) || input.keyPressed(Key::W)) setFocusedRow(focusedRow - 1);
   if (input.keyPressed(Key::Enter) && focusedRow >= 0) {
     const std::vector<engine::Button*> shown = focusableButtons();
-    if (static_cast<std::size_t>(focusedRow) < shown.size()) shown[static_cast<std::size_t>(focusedRow)]->click();
+    if (static_cast<std::size_t>(focusedRow) < shown.size())
+      shown[static_cast<std::size_t>(focusedRow)]->click();
     // The pressed button may have changed form: the mark goes to what stands there now.
     setFocusedRow(focusedRow);
   }

@@ -35,11 +35,13 @@ engine::RectTransform* rectOf(engine::Transform* t) { return dynamic_cast<engine
 // The card template: the flying part holds a frame, the picture, the owned count and the cards
 // of this chest.
 engine::GameObject& cardTemplate(engine::Transform& parent) {
-  engine::GameObject& root = engine::UiFactory::createObject(parent, "prefabItem", kMiddle, {0, 0}, kCardSize);
+  engine::GameObject& root =
+      engine::UiFactory::createObject(parent, "prefabItem", kMiddle, {0, 0}, kCardSize);
   auto& element = root.addComponent<engine::LayoutElement>();
   element.preferredWidth = kCardSize.x;
   element.preferredHeight = kCardSize.y;
-  engine::GameObject& box = engine::UiFactory::createObject(root.transform(), "container", kMiddle, {0, 0}, kCardSize);
+  engine::GameObject& box =
+      engine::UiFactory::createObject(root.transform(), "container", kMiddle, {0, 0}, kCardSize);
   engine::Transform& c = box.transform();
   engine::PanelStyle frame = engine::UiSkin::card();
   frame.fill = Color::hex(0x2b1a3d);
@@ -55,10 +57,11 @@ engine::GameObject& cardTemplate(engine::Transform& parent) {
   gold.border = Color::hex(0xfff3d6);
   engine::Panel& unlocked = engine::WidgetKit::panel(c, "bgUnlocked", gold, {kMiddle, {0, 0}, kCardSize});
   unlocked.raycastTarget = false;
-  engine::GameObject& holder =
-      engine::UiFactory::createObject(c, "previewHolder", kMiddle, {0, 0}, {kCardSize.x - 14, kCardSize.y - 14});
+  engine::GameObject& holder = engine::UiFactory::createObject(c, "previewHolder", kMiddle, {0, 0},
+                                                               {kCardSize.x - 14, kCardSize.y - 14});
 
-  engine::GameObject& owned = engine::UiFactory::createObject(c, "groupOwnedCard", kMiddle, {0, -172}, {212, 52});
+  engine::GameObject& owned =
+      engine::UiFactory::createObject(c, "groupOwnedCard", kMiddle, {0, -172}, {212, 52});
   auto& group = owned.addComponent<engine::CanvasGroup>();
   engine::Panel& pill = engine::WidgetKit::panel(owned.transform(), "pill", engine::UiSkin::pill(),
                                                  {kMiddle, {0, 0}, {212, 52}});
@@ -66,8 +69,8 @@ engine::GameObject& cardTemplate(engine::Transform& parent) {
   engine::TextStyle ownedStyle = engine::UiSkin::caption(32);
   ownedStyle.shrinkToFit = true;
   ownedStyle.minSize = 20;
-  engine::Label& ownedText =
-      engine::WidgetKit::label(owned.transform(), "textOwnedCards", "", ownedStyle, {kMiddle, {0, 2}, {200, 46}});
+  engine::Label& ownedText = engine::WidgetKit::label(owned.transform(), "textOwnedCards", "", ownedStyle,
+                                                      {kMiddle, {0, 2}, {200, 46}});
 
   engine::TextStyle cardsStyle = engine::UiSkin::caption(64);
   cardsStyle.outlineColor = Color::hex(0x2b1a3d);
@@ -87,7 +90,8 @@ engine::GameObject& cardTemplate(engine::Transform& parent) {
 }
 
 engine::Transform& row(engine::Transform& parent, const std::string& name, float y) {
-  engine::GameObject& go = engine::UiFactory::createObject(parent, name, kMiddle, {0, y}, {1020, kCardSize.y});
+  engine::GameObject& go =
+      engine::UiFactory::createObject(parent, name, kMiddle, {0, y}, {1020, kCardSize.y});
   auto& layout = go.addComponent<engine::HorizontalLayoutGroup>();
   layout.spacing = kCardSpacing;
   layout.childAlignment = engine::ChildAlignment::MiddleCenter;
@@ -134,9 +138,11 @@ void PopupOpenChest::setupChest(ChestKind kind, std::vector<HeroCardReward> rewa
   if (showing_.isActive()) showing_.kill();
   if (engine::GameObject* old = currentChest.get()) world()->destroy(*old);
   currentChest.reset();
-  if (engine::Label* l = textTitle.get()) l->text = kind == ChestKind::Golden ? "GOLDEN CHEST" : "LEGENDARY CHEST";
-  const engine::GameObject* prefab = kind == ChestKind::Golden ? ResourceLoader::getPrefabOpenGoldenChest()
-                                                               : ResourceLoader::getPrefabOpenLegendaryChest();
+  if (engine::Label* l = textTitle.get())
+    l->text = kind == ChestKind::Golden ? "GOLDEN CHEST" : "LEGENDARY CHEST";
+  const engine::GameObject* prefab = kind == ChestKind::Golden
+                                         ? ResourceLoader::getPrefabOpenGoldenChest()
+                                         : ResourceLoader::getPrefabOpenLegendaryChest();
   if (prefab && chestHolder) {
     engine::GameObject& chest = world()->instantiate(*prefab, chestHolder.get());
     currentChest.reset(&chest);
@@ -297,7 +303,8 @@ std::unique_ptr<engine::GameObject> PopupOpenChest::buildTemplate() {
   auto& popup = f.root->addComponent<PopupOpenChest>();
   popup.textTitle.reset(f.title);
 
-  engine::GameObject& stand = engine::UiFactory::createObject(w, "chestHolder", kMiddle, {0, -400}, {420, 380});
+  engine::GameObject& stand =
+      engine::UiFactory::createObject(w, "chestHolder", kMiddle, {0, -400}, {420, 380});
   popup.chestHolder.reset(&stand.transform());
 
   engine::GameObject& rows = engine::UiFactory::createObject(w, "rows", kMiddle, {0, 0}, {1020, 1560});

@@ -41,7 +41,8 @@ struct Builder {
 
   engine::Button& button(engine::Transform& parent, const std::string& name, ButtonColor color,
                          const std::string& caption, Vec2 at, Vec2 size, Icon icon) {
-    engine::Button& b = engine::WidgetKit::button(parent, name, color, caption, {kMiddle, at, size}, iconSprite(icon));
+    engine::Button& b =
+        engine::WidgetKit::button(parent, name, color, caption, {kMiddle, at, size}, iconSprite(icon));
     b.gameObject().addComponent<ButtonSoundAgent>();
     shop.focusOrder.emplace_back(&b);
     return b;
@@ -61,7 +62,8 @@ struct Builder {
                           const std::string& caption, Vec2 at, Vec2 size, Icon icon) {
     engine::GameObject& holder = engine::UiFactory::createObject(parent, name, kMiddle, at, size);
     auto& node = holder.addComponent<ButtonTextNode>();
-    node.buttonPositive.reset(&buttonText(holder.transform(), "positive", color, caption, {0, 0}, size, icon));
+    node.buttonPositive.reset(
+        &buttonText(holder.transform(), "positive", color, caption, {0, 0}, size, icon));
     node.buttonNegative.reset(
         &buttonText(holder.transform(), "negative", ButtonColor::Grey, caption, {0, 0}, size, icon));
     return node;
@@ -82,10 +84,10 @@ struct Builder {
   }
 
   // A row's card, with the pack's icon and amount; `note` is a second line under the amount.
-  engine::Transform& row(const std::string& name, Icon icon, engine::Label*& amount, const std::string& note) {
+  engine::Transform& row(const std::string& name, Icon icon, engine::Label*& amount,
+                         const std::string& note) {
     engine::Panel& card = engine::WidgetKit::panel(content, name, engine::UiSkin::card(),
-                                                   {kTop, {0, -y},
-                                                    {kRowWidth, ShopLayout::ROW_HEIGHT}});
+                                                   {kTop, {0, -y}, {kRowWidth, ShopLayout::ROW_HEIGHT}});
     card.raycastTarget = false;
     engine::Transform& t = card.transform();
     engine::WidgetKit::icon(t, "icon", iconSprite(icon), {kMiddle, {-400, 0}, {124, 124}});
@@ -124,8 +126,8 @@ ItemText& countdown(engine::Transform& card, float y, Color colour) {
 
 void chestSection(Builder& b) {
   b.heading("chestSectionPoint", "CHESTS");
-  engine::GameObject& section = engine::UiFactory::createObject(
-      b.content, "shopChestView", kTop, {0, -b.y}, {kRowWidth, kChestCardHeight});
+  engine::GameObject& section = engine::UiFactory::createObject(b.content, "shopChestView", kTop, {0, -b.y},
+                                                                {kRowWidth, kChestCardHeight});
   auto& view = section.addComponent<ShopChestView>();
   b.shop.shopChestView.reset(&view);
   engine::Transform& s = section.transform();
@@ -133,41 +135,47 @@ void chestSection(Builder& b) {
   const float half = kChestCardHeight * 0.5f;
 
   engine::PanelStyle golden = engine::UiSkin::card();
-  engine::Panel& g = engine::WidgetKit::panel(s, "goldenChest", golden, {kMiddle, {-250, 0}, {cardW, kChestCardHeight}});
+  engine::Panel& g =
+      engine::WidgetKit::panel(s, "goldenChest", golden, {kMiddle, {-250, 0}, {cardW, kChestCardHeight}});
   g.raycastTarget = false;
   engine::Transform& gt = g.transform();
-  engine::WidgetKit::label(gt, "textTitle", "Golden Chest", chestTitle(), {kMiddle, {0, half - 60}, {440, 80}});
+  engine::WidgetKit::label(gt, "textTitle", "Golden Chest", chestTitle(),
+                           {kMiddle, {0, half - 60}, {440, 80}});
   engine::WidgetKit::icon(gt, "icon", iconSprite(Icon::ChestGolden), {kMiddle, {0, half - 230}, {250, 250}});
   engine::TextStyle note = engine::UiSkin::body(32);
   engine::WidgetKit::label(gt, "textNote", "Cards of 2 to 4 heroes", note, {kMiddle, {0, 20}, {440, 50}});
   view.buttonGChestAd.reset(
       &b.twoForm(gt, "buttonGChestAd", ButtonColor::Orange, "FREE", {0, -90}, kChestButton, Icon::Play));
-  view.buttonGChestKey.reset(
-      &b.buttonText(gt, "buttonGChestKey", ButtonColor::Yellow, "1/1", {0, -240}, kChestButton, Icon::KeyGolden));
-  view.buttonGChestGold.reset(
-      &b.buttonText(gt, "buttonGChestGold", ButtonColor::Green, "1,500", {0, -240}, kChestButton, Icon::Coin));
+  view.buttonGChestKey.reset(&b.buttonText(gt, "buttonGChestKey", ButtonColor::Yellow, "1/1", {0, -240},
+                                           kChestButton, Icon::KeyGolden));
+  view.buttonGChestGold.reset(&b.buttonText(gt, "buttonGChestGold", ButtonColor::Green, "1,500", {0, -240},
+                                            kChestButton, Icon::Coin));
   view.itemGKeyCountdown.reset(&countdown(gt, -345, engine::UiSkin::kInk));
 
   engine::PanelStyle legendary = engine::UiSkin::card();
   legendary.fill = Color::hex(0x5b2d8e);
   legendary.fillTop = Color::hex(0x8c55c9);
-  engine::Panel& l =
-      engine::WidgetKit::panel(s, "legendaryChest", legendary, {kMiddle, {250, 0}, {cardW, kChestCardHeight}});
+  engine::Panel& l = engine::WidgetKit::panel(s, "legendaryChest", legendary,
+                                              {kMiddle, {250, 0}, {cardW, kChestCardHeight}});
   l.raycastTarget = false;
   engine::Transform& lt = l.transform();
-  engine::WidgetKit::label(lt, "textTitle", "Legendary Chest", chestTitle(), {kMiddle, {0, half - 60}, {440, 80}});
-  engine::WidgetKit::icon(lt, "icon", iconSprite(Icon::ChestLegendary), {kMiddle, {0, half - 230}, {250, 250}});
+  engine::WidgetKit::label(lt, "textTitle", "Legendary Chest", chestTitle(),
+                           {kMiddle, {0, half - 60}, {440, 80}});
+  engine::WidgetKit::icon(lt, "icon", iconSprite(Icon::ChestLegendary),
+                          {kMiddle, {0, half - 230}, {250, 250}});
   engine::TextStyle lightNote = note;
   lightNote.color = Color::white();
-  engine::WidgetKit::label(lt, "textNote", "Cards of 4 to 6 heroes", lightNote, {kMiddle, {0, 20}, {440, 50}});
+  engine::WidgetKit::label(lt, "textNote", "Cards of 4 to 6 heroes", lightNote,
+                           {kMiddle, {0, 20}, {440, 50}});
   engine::TextStyle rare = lightNote;
   rare.size = 28;
   rare.wrap = true;
-  engine::WidgetKit::label(lt, "textRare", "Rare heroes come more often", rare, {kMiddle, {0, -90}, {420, 90}});
+  engine::WidgetKit::label(lt, "textRare", "Rare heroes come more often", rare,
+                           {kMiddle, {0, -90}, {420, 90}});
   view.buttonLChestKey.reset(&b.buttonText(lt, "buttonLChestKey", ButtonColor::Yellow, "1/1", {0, -240},
                                            kChestButton, Icon::KeyLegendary));
-  view.buttonLChestDiamond.reset(&b.buttonText(lt, "buttonLChestDiamond", ButtonColor::Purple, "500", {0, -240},
-                                               kChestButton, Icon::Diamond));
+  view.buttonLChestDiamond.reset(&b.buttonText(lt, "buttonLChestDiamond", ButtonColor::Purple, "500",
+                                               {0, -240}, kChestButton, Icon::Diamond));
   view.itemLKeyCountdown.reset(&countdown(lt, -345, Color::white()));
   b.y += kChestCardHeight + 40;
 }
@@ -197,8 +205,8 @@ PageViewShop& ShopLayout::build(engine::Transform& page) {
   // A clear image makes the whole list take drags and the wheel, gaps included.
   viewObject.addComponent<engine::UiImage>().color = Color::clear();
   viewObject.addComponent<engine::ClipMask>();
-  engine::GameObject& contentObject =
-      engine::UiFactory::createObject(viewObject.transform(), "shopVerticalLayout", kTop, {0, 0}, {kWidth, 100});
+  engine::GameObject& contentObject = engine::UiFactory::createObject(
+      viewObject.transform(), "shopVerticalLayout", kTop, {0, 0}, {kWidth, 100});
   engine::RectTransform& content = engine::UiFactory::rectOf(contentObject);
   content.setPivot({0.5f, 1});
   content.setAnchoredPosition({0, 0});
@@ -240,7 +248,8 @@ PageViewShop& ShopLayout::build(engine::Transform& page) {
     engine::Transform& t = b.row("hintRow" + std::to_string(i), Icon::HintBulb, amount, "");
     auto& row = t.gameObject().addComponent<ILvShopHint>();
     row.textHintAmount.reset(amount);
-    ButtonText& buy = b.buttonText(t, "buttonPurchase", ButtonColor::Green, "0", {290, 0}, kRowButton, Icon::Coin);
+    ButtonText& buy =
+        b.buttonText(t, "buttonPurchase", ButtonColor::Green, "0", {290, 0}, kRowButton, Icon::Coin);
     row.textPrice = buy.textContent;
     row.buttonPurchase = buy.button;
     shop.listItemHint.emplace_back(&row);

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"1 tap", "needs a key"}, BadLine{"1 advance-clock", "one duration"},
                       BadLine{"1 advance-clock 7", "no unit"}, BadLine{"1 advance-clock 7y", "no unit"},
                       BadLine{"1 advance-clock soonh", "not a number"},
-                      BadLine{"1 advance-clock 36501d", "too long"}, BadLine{"1 advance-clock -1e9h", "too long"},
+                      BadLine{"1 advance-clock 36501d", "too long"},
+                      BadLine{"1 advance-clock -1e9h", "too long"},
                       BadLine{"1 advance-clock 7h 2m", "one duration"}));
 
 TEST(InputScript, AdvanceClockReadsADurationWithItsUnit) {

@@ -16,7 +16,9 @@
 namespace engine {
 namespace {
 
-DateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return *DateTime::fromParts(y, mo, d, h, mi, s); }
+DateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return *DateTime::fromParts(y, mo, d, h, mi, s);
+}
 
 // A time zone for the life of the object (a POSIX rule, so no zone files are needed).
 class ScopedZone {

@@ -16,13 +16,13 @@
 #include "home/ILvShopGoldFree.h"
 #include "home/PageViewSetting.h"
 #include "home/PageViewShop.h"
-#include "home/PopupOpenChest.h"
-#include "progress/HeroHelper.h"
-#include "progress/TimedRewardHelper.h"
 #include "home/PageViewWorld.h"
+#include "home/PopupOpenChest.h"
 #include "home/PopupProgressionReward.h"
 #include "progress/GameProgress.h"
+#include "progress/HeroHelper.h"
 #include "progress/ProgressionRewardHelper.h"
+#include "progress/TimedRewardHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
@@ -402,4 +402,3 @@ TEST_F(JourneyTest, TheShopSpendsWhatTheStagesPayAndTheFreeKeyComesOnTheClock) {
 }
 
 }  // namespace
-

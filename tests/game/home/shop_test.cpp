@@ -7,8 +7,10 @@
 #include <set>
 #include <string>
 
+#include <vector>
 #include "HomeSupport.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/FakeLocalClock.h"
 #include "home/ILvShopGoldFree.h"
@@ -20,20 +22,21 @@
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
-#include "engine/core/Time.h"
 #include "shell/util/RUtils.h"
-#include <vector>
 
 namespace {
 
 using stageuitest::isOpen;
 using stageuitest::tap;
 
-engine::DateTime at(int y, int mo, int d, int h, int mi = 0) { return *engine::DateTime::fromParts(y, mo, d, h, mi); }
+engine::DateTime at(int y, int mo, int d, int h, int mi = 0) {
+  return *engine::DateTime::fromParts(y, mo, d, h, mi);
+}
 
 std::int64_t allCards() {
   std::int64_t sum = 0;
-  for (const HeroInfo& hero : HeroHelper::getListHeroUnlockedByCard()) sum += HeroHelper::getCollectedCards(hero.id);
+  for (const HeroInfo& hero : HeroHelper::getListHeroUnlockedByCard())
+    sum += HeroHelper::getCollectedCards(hero.id);
   return sum;
 }
 
@@ -108,8 +111,8 @@ TEST_P(ShopSpendTest, ChecksTheBalanceAndSaysWhatIsMissing) {
     for (const HeroInfo& hero : HeroHelper::getListHeroUnlockedByCard())
       stored += file.getInt("collected_cards" + hero.id, 0);
     EXPECT_EQ(stored, allCards());
-    EXPECT_EQ(stageuitest::popup<PopupOpenChest>()->cards.size(), static_cast<std::size_t>(
-                                                                       stageuitest::popup<PopupOpenChest>()->listReward.size()));
+    EXPECT_EQ(stageuitest::popup<PopupOpenChest>()->cards.size(),
+              static_cast<std::size_t>(stageuitest::popup<PopupOpenChest>()->listReward.size()));
   } else {
     EXPECT_EQ(allCards(), cards);
   }
@@ -133,15 +136,15 @@ std::string spendName(const ::testing::TestParamInfo<Spend>& p) { return p.param
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, ShopSpendTest,
-    ::testing::Values(
-        Spend{"goldChestShort", 1499, 0, goldChest, "Not enough gold", 1499, 0, 0, false},
-        Spend{"goldChest", 1500, 0, goldChest, "", 0, 0, 0, true},
-        Spend{"legendaryShort", 0, 499, legendaryChest, "Not enough diamonds", 0, 499, 0, false},
-        Spend{"legendary", 0, 500, legendaryChest, "", 0, 0, 0, true},
-        Spend{"goldPackShort", 0, 474, goldRow2, "Not enough diamonds", 0, 474, 0, false},
-        Spend{"goldPack", 0, 475, goldRow2, "", 5000, 0, 0, false},
-        Spend{"hintPackShort", 31999, 0, hintRow2, "Not enough gold", 31999, 0, 0, false},
-        Spend{"hintPack", 32000, 0, hintRow2, "", 0, 0, 20, false}),
+    ::testing::Values(Spend{"goldChestShort", 1499, 0, goldChest, "Not enough gold", 1499, 0, 0, false},
+                      Spend{"goldChest", 1500, 0, goldChest, "", 0, 0, 0, true},
+                      Spend{"legendaryShort", 0, 499, legendaryChest, "Not enough diamonds", 0, 499, 0,
+                            false},
+                      Spend{"legendary", 0, 500, legendaryChest, "", 0, 0, 0, true},
+                      Spend{"goldPackShort", 0, 474, goldRow2, "Not enough diamonds", 0, 474, 0, false},
+                      Spend{"goldPack", 0, 475, goldRow2, "", 5000, 0, 0, false},
+                      Spend{"hintPackShort", 31999, 0, hintRow2, "Not enough gold", 31999, 0, 0, false},
+                      Spend{"hintPack", 32000, 0, hintRow2, "", 0, 0, 20, false}),
     spendName);
 
 TEST_F(ShopTest, RowsShowTheirPacks) {

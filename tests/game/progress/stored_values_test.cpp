@@ -56,7 +56,8 @@ std::string bytesOf(const std::string& path) {
 // them the first time it asks for them, which a start that goes on to Home does.
 engine::PrefMap heldWithoutTimers(const std::string& file) {
   engine::PrefMap values = engine::PrefsDatabase::open(file).values;
-  std::erase_if(values, [](const auto& entry) { return entry.first.rfind("tr_last_claim_timestamp_", 0) == 0; });
+  std::erase_if(values,
+                [](const auto& entry) { return entry.first.rfind("tr_last_claim_timestamp_", 0) == 0; });
   return values;
 }
 

@@ -19,7 +19,9 @@ namespace {
 
 using Id = TimedRewardId;
 
-engine::DateTime at(int y, int mo, int d, int h = 0, int mi = 0) { return *engine::DateTime::fromParts(y, mo, d, h, mi); }
+engine::DateTime at(int y, int mo, int d, int h = 0, int mi = 0) {
+  return *engine::DateTime::fromParts(y, mo, d, h, mi);
+}
 
 class ZoneAndClock : public ::testing::Test {
  protected:
