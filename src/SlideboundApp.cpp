@@ -9,11 +9,14 @@
 #include "home/InitScript.h"
 #include "home/LoadingScene.h"
 #include "shell/art/AppIcon.h"
+#include "shell/art/IconAtlas.h"
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage_ui/GameScene.h"
 
 engine::AppConfig slideboundAppConfig(const std::string& version) {
+  // The icons are drawn while the window opens.
+  IconAtlas::prepare();
   engine::AppConfig app;
   app.version = version;
   app.window.title = "Slidebound";

@@ -1,5 +1,8 @@
 #include "shell/art/IconAtlas.h"
 
+#include <future>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,12 +22,46 @@ IconAtlas::IconAtlas()
     : atlas_(iconNames(), {kIconPixels, kPadding, 8},
              [](int i, int pixels) { return IconPainter::draw(static_cast<Icon>(i), pixels); }) {}
 
+namespace {
+
+// The drawing started by prepare(), if any.
+std::future<std::unique_ptr<IconAtlas>>& preparedAtlas() {
+  static std::future<std::unique_ptr<IconAtlas>> f;
+  return f;
+}
+std::mutex& preparedMutex() {
+  static std::mutex m;
+  return m;
+}
+bool& preparedOnce() {
+  static bool started = false;
+  return started;
+}
+
+}  // namespace
+
+void IconAtlas::prepare() {
+#if !defined(SLIDEBOUND_THREADS) || SLIDEBOUND_THREADS
+  std::lock_guard lock(preparedMutex());
+  if (preparedOnce()) return;
+  preparedOnce() = true;
+  preparedAtlas() = std::async(std::launch::async, [] { return std::make_unique<IconAtlas>(); });
+#endif
+}
+
 const IconAtlas& IconAtlas::shared() {
   static IconAtlas* atlas = [] {
     // Built once for the whole process and never freed: textures outlive any one world.
-    static IconAtlas a;
-    a.atlas_.registerTexture();
-    return &a;
+    std::unique_ptr<IconAtlas> made;
+    {
+      std::lock_guard lock(preparedMutex());
+      preparedOnce() = true;
+      if (preparedAtlas().valid()) made = preparedAtlas().get();
+    }
+    if (!made) made = std::make_unique<IconAtlas>();
+    // Textures are registered on the thread that draws the frames.
+    made->atlas_.registerTexture();
+    return made.release();
   }();
   return *atlas;
 }

@@ -12,8 +12,12 @@ class IconAtlas {
   /// Room around each icon so that filtering never bleeds a neighbour in.
   static constexpr int kPadding = 4;
 
-  /// The atlas of this process, built and registered on first use.
+  /// The atlas of this process, built (or waited for, see prepare()) and registered on first use.
   static const IconAtlas& shared();
+  /// Starts drawing the shared atlas on a thread of its own, so that it is ready, or nearly, when
+  /// the first icon is asked for (the program calls it before it opens its window). Nothing happens
+  /// in builds without threads or when the atlas is already under way.
+  static void prepare();
   /// Draws the atlas without registering it (for tools and tests).
   IconAtlas();
 
