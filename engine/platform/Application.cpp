@@ -186,9 +186,17 @@ int Session::finish() {
 }
 
 #ifdef __EMSCRIPTEN__
+// The time the frames took in the page, for the browser benchmark (slidebound_web_frame_ms).
+double framesMilliseconds = 0;
+long long framesTimed = 0;
+
 void browserFrame(void* arg) {
   auto* session = static_cast<Session*>(arg);
-  if (session->step()) return;
+  const double start = emscripten_get_now();
+  const bool more = session->step();
+  framesMilliseconds += emscripten_get_now() - start;
+  ++framesTimed;
+  if (more) return;
   emscripten_cancel_main_loop();
   const int code = session->finish();
   delete session;
@@ -198,6 +206,16 @@ void browserFrame(void* arg) {
 #endif
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The mean time of the frames since the last call, in milliseconds (0 when none ran).
+extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_frame_ms() {
+  const double mean = framesTimed > 0 ? framesMilliseconds / static_cast<double>(framesTimed) : 0;
+  framesMilliseconds = 0;
+  framesTimed = 0;
+  return mean;
+}
+#endif
 
 int runApplication(int argc, const char* const* argv, const AppConfig& config) {
   int exitCode = 0;
