@@ -50,6 +50,19 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript"}
 
+    # While set, files go out at about 1.6 MB/s, as over a phone's network, so the loading bar is seen.
+    slow = False
+
+    def copyfile(self, source, outputfile):
+        if not QuietHandler.slow:
+            return super().copyfile(source, outputfile)
+        while True:
+            chunk = source.read(64 * 1024)
+            if not chunk:
+                return
+            outputfile.write(chunk)
+            time.sleep(0.04)
+
     def log_message(self, *args):
         pass
 
@@ -248,19 +261,28 @@ def run(page, shots, scratch):
     browser = Browser(profile)
     try:
         browser.open_tab()
-        check(not browser.evaluate("indexedDB.databases ? 0 : 1"), "this Chromium has no IndexedDB")
 
-        # First visit: the loader while the data downloads, then Home, Play, and the win.
+        # First visit over a phone-like network, so the page's own loading bar is seen filling.
+        QuietHandler.slow = True
         browser.send("Page.navigate", {"url": base + "?script=win-1-1.txt"})
-        browser.wait_for("document.getElementById('fill') !== null", 30, "the page")
+        browser.wait_for("(() => { const f = document.getElementById('fill');"
+                         " return f && parseFloat(f.style.width) >= 20 && !window.slideboundFirstFrameMs; })()",
+                         60, "the loading bar")
         browser.screenshot(os.path.join(shots, "loader.png"))
-        first_frame = browser.wait_for("window.slideboundFirstFrameMs", 120, "the first frame")
+        browser.wait_for("window.slideboundFirstFrameMs", 180, "the first frame")
+        QuietHandler.slow = False
+        # The page's animation frames drive the game's, so counting them finds the script's moments.
+        browser.evaluate("window.framesSeen = 0; (function count() { window.framesSeen++;"
+                         " requestAnimationFrame(count); })(); 0")
         webgl = browser.evaluate("(() => { const c = document.createElement('canvas');"
                                  " return !!c.getContext('webgl2'); })()")
         check(webgl, "no WebGL 2 in this browser")
-        browser.wait_for("Module._slidebound_web_back !== undefined", 10, "the module")
-        time.sleep(2)
+        check(browser.evaluate("Module._slidebound_web_back !== undefined"), "the module did not start")
+        # The script: Enter on Home at frame 420, the swipe in stage 1-1 at frame 660.
+        browser.wait_for("window.framesSeen >= 360", 60, "Home")
         browser.screenshot(os.path.join(shots, "home.png"))
+        browser.wait_for("window.framesSeen >= 560", 60, "stage 1-1")
+        browser.screenshot(os.path.join(shots, "stage.png"))
         # The win stores the progress and the page syncs it to IndexedDB.
         values = None
         deadline = time.monotonic() + 120
@@ -275,16 +297,34 @@ def run(page, shots, scratch):
         browser.evaluate("Module._slidebound_web_frame_ms()")
         time.sleep(3)
         frame_ms = browser.evaluate("Module._slidebound_web_frame_ms()")
-        browser.screenshot(os.path.join(shots, "stage.png"))
+        browser.screenshot(os.path.join(shots, "after-win.png"))
 
         # A reload starts the game again from what the browser kept.
         browser.send("Page.navigate", {"url": base})
-        browser.wait_for("window.slideboundFirstFrameMs", 120, "the first frame after the reload")
+        reload_first_frame = browser.wait_for("window.slideboundFirstFrameMs", 120, "the first frame after the reload")
         kept = stored_values(browser, scratch)
         check(kept.get("best_cs_index") == values["best_cs_index"] and kept.get("golds") == values["golds"],
               "the progress was not kept over the reload: before %s, after %s" % (values, kept))
-        time.sleep(3)
+        time.sleep(6)
         browser.screenshot(os.path.join(shots, "home-after-reload.png"))
+        # A finger on Play (touch events, as a phone sends them) opens the next stage.
+        for kind in ("touchStart", "touchEnd"):
+            points = [{"x": 195, "y": 632}] if kind == "touchStart" else []
+            browser.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+            time.sleep(0.1)
+        time.sleep(2)
+        browser.screenshot(os.path.join(shots, "touch-play.png"))
+
+        # Without a network the page starts from its offline cache.
+        check(browser.evaluate("navigator.serviceWorker.ready.then(r => !!r.active)", awaited=True),
+              "no service worker is active")
+        browser.send("Network.enable")
+        browser.send("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        browser.send("Page.navigate", {"url": base})
+        browser.wait_for("window.slideboundFirstFrameMs", 120, "the first frame offline")
+        check(stored_values(browser, scratch).get("best_cs_index") == values["best_cs_index"],
+              "the offline start lost the progress")
         problems = [l for l in browser.console().splitlines() if "exception" in l or "Aborted" in l]
         check(not problems, "the page reported errors:\n" + "\n".join(problems))
     finally:
@@ -298,7 +338,7 @@ def run(page, shots, scratch):
     for name, (raw, zipped) in sizes.items():
         print("web: %-22s %9d bytes, %9d gzip -9" % (name, raw, zipped))
     print("web: download, compressed: %d bytes" % total)
-    print("web: page open to first frame: %.0f ms" % first_frame)
+    print("web: page open to first frame: %.0f ms (reload from the local server)" % reload_first_frame)
     print("web: mean frame time in the stage: %.2f ms" % frame_ms)
 
 
