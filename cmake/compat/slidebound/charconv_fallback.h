@@ -81,10 +81,21 @@ std::to_chars_result toChars(char* first, char* last, F value, std::chars_format
   }
   const int n = shortestScientific(value, buf, sizeof buf);
   if (fmt == std::chars_format::scientific) return copyOut(first, last, buf, n);
+  const char* e = std::strchr(buf, 'e');
+  const int exponent = std::atoi(e + 1);
+  // As the desktop library does: plain notation for exponents from -4 to 5, else scientific.
+  if (fmt == std::chars_format::general && (exponent < -4 || exponent >= 6)) return copyOut(first, last, buf, n);
+  int digits = 0;
+  for (const char* p = buf; p != e; ++p) digits += *p >= '0' && *p <= '9';
+  if (exponent >= digits - 1) {
+    // A whole number: its exact digits, which are as short as any and closest to the value.
+    const int m = std::snprintf(nullptr, 0, "%.0f", static_cast<double>(value));
+    std::string whole(static_cast<std::size_t>(m) + 1, '\0');
+    std::snprintf(whole.data(), whole.size(), "%.0f", static_cast<double>(value));
+    return copyOut(first, last, whole.c_str(), m);
+  }
   const std::string fixed = scientificToFixed(buf);
-  if (fmt == std::chars_format::fixed || static_cast<int>(fixed.size()) <= n)
-    return copyOut(first, last, fixed.c_str(), static_cast<int>(fixed.size()));
-  return copyOut(first, last, buf, n);
+  return copyOut(first, last, fixed.c_str(), static_cast<int>(fixed.size()));
 }
 
 template <class F>
@@ -179,7 +190,10 @@ std::from_chars_result fromChars(const char* first, const char* last, F& value, 
   F result;
   if constexpr (sizeof(F) == sizeof(float)) result = std::strtof(text.c_str(), &end);
   else result = std::strtod(text.c_str(), &end);
-  if (errno == ERANGE) return {first + n, std::errc::result_out_of_range};
+  // strtod also reports a subnormal result as out of range; only a value that became zero or
+  // infinite is one.
+  if (errno == ERANGE && (result == 0 || result - result != result - result))
+    return {first + n, std::errc::result_out_of_range};
   value = result;
   return {first + n, std::errc()};
 }
