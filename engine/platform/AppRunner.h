@@ -28,8 +28,8 @@ struct RunOptions {
   std::optional<InputScript> script;  // input to play
   std::string screenshotDir;          // where F12 writes (empty: the working directory)
   bool fixedStep = false;             // advance the clock by its fixed step and never wait
-  bool hostPaced = false;             // the caller paces the frames (a browser's animation frames): never wait
-  KeySwipe::Config swipe;             // the virtual finger of the swipe keys
+  bool hostPaced = false;  // the caller paces the frames (a browser's animation frames): never wait
+  KeySwipe::Config swipe;  // the virtual finger of the swipe keys
 };
 
 class AppRunner {

@@ -102,8 +102,8 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
 
   // The window comes first: without a display there is nothing more to do.
   WindowSettings window = config.window;
-  s->windowStore_ =
-      std::make_unique<WindowStateStore>(options.headless ? std::string() : WindowStateStore::pathIn(dataDir));
+  s->windowStore_ = std::make_unique<WindowStateStore>(options.headless ? std::string()
+                                                                        : WindowStateStore::pathIn(dataDir));
   if (auto remembered = s->windowStore_->load()) {
     window.width = remembered->width;
     window.height = remembered->height;
@@ -162,7 +162,9 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
     if (onFirst) onFirst();
 #ifdef __EMSCRIPTEN__
     // The page takes its loading screen away.
-    MAIN_THREAD_EM_ASM({ if (Module["onFirstFrame"]) Module["onFirstFrame"](); });
+    MAIN_THREAD_EM_ASM({
+      if (Module["onFirstFrame"]) Module["onFirstFrame"]();
+    });
 #endif
   };
   exitCode = 0;
@@ -201,7 +203,11 @@ void browserFrame(void* arg) {
   const int code = session->finish();
   delete session;
   // The page cannot close itself; it offers to start again.
-  MAIN_THREAD_EM_ASM({ if (Module["onGameExit"]) Module["onGameExit"]($0); }, code);
+  MAIN_THREAD_EM_ASM(
+      {
+        if (Module["onGameExit"]) Module["onGameExit"]($0);
+      },
+      code);
 }
 #endif
 

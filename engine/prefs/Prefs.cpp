@@ -18,7 +18,9 @@ namespace {
 // each flush the page writes the folder back. On the desktop the file is the store: nothing to do.
 void persistToBrowser() {
 #ifdef __EMSCRIPTEN__
-  MAIN_THREAD_EM_ASM({ if (Module["slideboundSync"]) Module["slideboundSync"](); });
+  MAIN_THREAD_EM_ASM({
+    if (Module["slideboundSync"]) Module["slideboundSync"]();
+  });
 #endif
 }
 

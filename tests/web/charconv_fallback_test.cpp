@@ -15,7 +15,8 @@ namespace {
 template <class F>
 std::string desktopText(F v, std::chars_format fmt, int precision = -1) {
   char buf[512];
-  auto r = precision < 0 ? std::to_chars(buf, buf + sizeof buf, v, fmt) : std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
+  auto r = precision < 0 ? std::to_chars(buf, buf + sizeof buf, v, fmt)
+                         : std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
   EXPECT_EQ(r.ec, std::errc());
   return std::string(buf, r.ptr);
 }
@@ -29,16 +30,27 @@ std::string fallbackText(F v, std::chars_format fmt, int precision = -1) {
   return std::string(buf, r.ptr);
 }
 
-const double kDoubles[] = {0.0, -0.0, 0.1, 1.5, -2.5, 100.0, 123456.789, 1e-7, 0.000123, 1e20, 1e21, 1e-5,
-                           5e-324, 1.7976931348623157e308, 2.0 / 3.0, 1234567890123.0, 0.3};
-const float kFloats[] = {0.0f, 0.1f, 3.0f, -7.25f, 16777216.0f, 1e-6f, 3.4028235e38f, 1.17549435e-38f, 2.0f / 3.0f,
-                         0.45f, 1080.0f, 12.5f};
-const std::chars_format kFormats[] = {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::general};
+const double kDoubles[] = {0.0,        -0.0,
+                           0.1,        1.5,
+                           -2.5,       100.0,
+                           123456.789, 1e-7,
+                           0.000123,   1e20,
+                           1e21,       1e-5,
+                           5e-324,     1.7976931348623157e308,
+                           2.0 / 3.0,  1234567890123.0,
+                           0.3};
+const float kFloats[] = {0.0f,        0.1f,  3.0f,          -7.25f,
+                         16777216.0f, 1e-6f, 3.4028235e38f, 1.17549435e-38f,
+                         2.0f / 3.0f, 0.45f, 1080.0f,       12.5f};
+const std::chars_format kFormats[] = {std::chars_format::fixed, std::chars_format::scientific,
+                                      std::chars_format::general};
 
 TEST(CharconvFallback, ShortestTextMatchesTheDesktopLibrary) {
   for (std::chars_format fmt : kFormats) {
-    for (double v : kDoubles) EXPECT_EQ(fallbackText(v, fmt), desktopText(v, fmt)) << v << " format " << int(fmt);
-    for (float v : kFloats) EXPECT_EQ(fallbackText(v, fmt), desktopText(v, fmt)) << v << " format " << int(fmt);
+    for (double v : kDoubles)
+      EXPECT_EQ(fallbackText(v, fmt), desktopText(v, fmt)) << v << " format " << int(fmt);
+    for (float v : kFloats)
+      EXPECT_EQ(fallbackText(v, fmt), desktopText(v, fmt)) << v << " format " << int(fmt);
   }
 }
 
@@ -46,9 +58,11 @@ TEST(CharconvFallback, TextWithAPrecisionMatchesTheDesktopLibrary) {
   for (std::chars_format fmt : kFormats) {
     for (int precision : {0, 2, 6, 17}) {
       for (double v : kDoubles)
-        EXPECT_EQ(fallbackText(v, fmt, precision), desktopText(v, fmt, precision)) << v << " precision " << precision;
+        EXPECT_EQ(fallbackText(v, fmt, precision), desktopText(v, fmt, precision))
+            << v << " precision " << precision;
       for (float v : kFloats)
-        EXPECT_EQ(fallbackText(v, fmt, precision), desktopText(v, fmt, precision)) << v << " precision " << precision;
+        EXPECT_EQ(fallbackText(v, fmt, precision), desktopText(v, fmt, precision))
+            << v << " precision " << precision;
     }
   }
 }
@@ -66,20 +80,34 @@ struct ReadCase {
 };
 
 const ReadCase kReads[] = {
-    {"1.5", std::chars_format::general},       {"-0.25", std::chars_format::general},
-    {"1e5", std::chars_format::general},       {"1e", std::chars_format::general},
-    {"1e+", std::chars_format::general},       {"abc", std::chars_format::general},
-    {".5", std::chars_format::general},        {"5.", std::chars_format::general},
-    {"+1", std::chars_format::general},        {" 1", std::chars_format::general},
-    {"-", std::chars_format::general},         {".", std::chars_format::general},
-    {"inf", std::chars_format::general},       {"-Infinity", std::chars_format::general},
-    {"infinit", std::chars_format::general},   {"nan", std::chars_format::general},
-    {"nan(1)x", std::chars_format::general},   {"1.5e+3x", std::chars_format::general},
-    {"1e400", std::chars_format::general},     {"-1e400", std::chars_format::general},
-    {"1e5", std::chars_format::fixed},         {"2.75", std::chars_format::fixed},
-    {"1.5", std::chars_format::scientific},    {"1.5e-2", std::chars_format::scientific},
-    {"1p3", std::chars_format::hex},           {"a.8p-1", std::chars_format::hex},
-    {"0x1p3", std::chars_format::hex},         {"0.1", std::chars_format::general},
+    {"1.5", std::chars_format::general},
+    {"-0.25", std::chars_format::general},
+    {"1e5", std::chars_format::general},
+    {"1e", std::chars_format::general},
+    {"1e+", std::chars_format::general},
+    {"abc", std::chars_format::general},
+    {".5", std::chars_format::general},
+    {"5.", std::chars_format::general},
+    {"+1", std::chars_format::general},
+    {" 1", std::chars_format::general},
+    {"-", std::chars_format::general},
+    {".", std::chars_format::general},
+    {"inf", std::chars_format::general},
+    {"-Infinity", std::chars_format::general},
+    {"infinit", std::chars_format::general},
+    {"nan", std::chars_format::general},
+    {"nan(1)x", std::chars_format::general},
+    {"1.5e+3x", std::chars_format::general},
+    {"1e400", std::chars_format::general},
+    {"-1e400", std::chars_format::general},
+    {"1e5", std::chars_format::fixed},
+    {"2.75", std::chars_format::fixed},
+    {"1.5", std::chars_format::scientific},
+    {"1.5e-2", std::chars_format::scientific},
+    {"1p3", std::chars_format::hex},
+    {"a.8p-1", std::chars_format::hex},
+    {"0x1p3", std::chars_format::hex},
+    {"0.1", std::chars_format::general},
     {"340282346638528859811704183484516925440", std::chars_format::general},
     {"123456789012345678901234567890", std::chars_format::general},
 };

@@ -7,7 +7,13 @@ typedef unsigned char FcChar8;
 typedef int FcBool;
 typedef struct FcPatternShim FcPattern;
 typedef struct FcConfigShim FcConfig;
-typedef enum { FcResultMatch, FcResultNoMatch, FcResultTypeMismatch, FcResultNoId, FcResultOutOfMemory } FcResult;
+typedef enum {
+  FcResultMatch,
+  FcResultNoMatch,
+  FcResultTypeMismatch,
+  FcResultNoId,
+  FcResultOutOfMemory
+} FcResult;
 typedef enum { FcMatchPattern, FcMatchFont, FcMatchScan } FcMatchKind;
 
 #define FC_FAMILY "family"
@@ -31,5 +37,9 @@ static inline FcPattern* FcFontMatch(FcConfig*, FcPattern*, FcResult* result) {
   *result = FcResultNoMatch;
   return 0;
 }
-static inline FcResult FcPatternGetString(const FcPattern*, const char*, int, FcChar8**) { return FcResultNoMatch; }
-static inline FcResult FcPatternGetInteger(const FcPattern*, const char*, int, int*) { return FcResultNoMatch; }
+static inline FcResult FcPatternGetString(const FcPattern*, const char*, int, FcChar8**) {
+  return FcResultNoMatch;
+}
+static inline FcResult FcPatternGetInteger(const FcPattern*, const char*, int, int*) {
+  return FcResultNoMatch;
+}

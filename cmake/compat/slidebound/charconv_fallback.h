@@ -17,8 +17,10 @@ namespace slidebound_compat {
 
 template <class F>
 F readBack(const char* text) {
-  if constexpr (sizeof(F) == sizeof(float)) return std::strtof(text, nullptr);
-  else return std::strtod(text, nullptr);
+  if constexpr (sizeof(F) == sizeof(float))
+    return std::strtof(text, nullptr);
+  else
+    return std::strtod(text, nullptr);
 }
 
 inline std::to_chars_result copyOut(char* first, char* last, const char* text, int n) {
@@ -84,7 +86,8 @@ std::to_chars_result toChars(char* first, char* last, F value, std::chars_format
   const char* e = std::strchr(buf, 'e');
   const int exponent = std::atoi(e + 1);
   // As the desktop library does: plain notation for exponents from -4 to 5, else scientific.
-  if (fmt == std::chars_format::general && (exponent < -4 || exponent >= 6)) return copyOut(first, last, buf, n);
+  if (fmt == std::chars_format::general && (exponent < -4 || exponent >= 6))
+    return copyOut(first, last, buf, n);
   int digits = 0;
   for (const char* p = buf; p != e; ++p) digits += *p >= '0' && *p <= '9';
   if (exponent >= digits - 1) {
@@ -137,7 +140,8 @@ inline std::ptrdiff_t patternLength(const char* first, const char* last, std::ch
     const char* q = p + 3;
     if (q != last && *q == '(') {
       const char* r = q + 1;
-      while (r != last && (isDigit(*r, true) || (*r >= 'a' && *r <= 'z') || (*r >= 'A' && *r <= 'Z') || *r == '_'))
+      while (r != last &&
+             (isDigit(*r, true) || (*r >= 'a' && *r <= 'z') || (*r >= 'A' && *r <= 'Z') || *r == '_'))
         ++r;
       if (r != last && *r == ')') q = r + 1;
     }
@@ -188,8 +192,10 @@ std::from_chars_result fromChars(const char* first, const char* last, F& value, 
   errno = 0;
   char* end = nullptr;
   F result;
-  if constexpr (sizeof(F) == sizeof(float)) result = std::strtof(text.c_str(), &end);
-  else result = std::strtod(text.c_str(), &end);
+  if constexpr (sizeof(F) == sizeof(float))
+    result = std::strtof(text.c_str(), &end);
+  else
+    result = std::strtod(text.c_str(), &end);
   // strtod also reports a subnormal result as out of range; only a value that became zero or
   // infinite is one.
   if (errno == ERANGE && (result == 0 || result - result != result - result))
