@@ -33,6 +33,7 @@ packages=(
   fonts-dejavu-core             # the font baked into the page
   dpkg-dev                      # apt-get source unpacks with dpkg-source
   tcl8.6                        # SQLite's source tree makes its one-file amalgamation with tclsh
+  ccache                        # the game's objects, kept between builds (and CI runs) of a machine
   python3
 )
 missing=()
@@ -155,6 +156,10 @@ fi
 export SLIDEBOUND_WEB_PREFIX="$prefix"
 
 echo "web: building the page (build/web)"
+# Compiling the game for the browser takes most of the time; the objects are kept beside the
+# libraries, with paths relative to the clone so that another clone of the same code hits them.
+export CCACHE_DIR="$cache/ccache" CCACHE_BASEDIR="$root" CCACHE_MAXSIZE=2G
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 out="$root/build/web/src"

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -190,13 +191,16 @@ int Session::finish() {
 #ifdef __EMSCRIPTEN__
 // The time the frames took in the page, for the browser benchmark (slidebound_web_frame_ms).
 double framesMilliseconds = 0;
+double longestFrameMilliseconds = 0;
 long long framesTimed = 0;
 
 void browserFrame(void* arg) {
   auto* session = static_cast<Session*>(arg);
   const double start = emscripten_get_now();
   const bool more = session->step();
-  framesMilliseconds += emscripten_get_now() - start;
+  const double took = emscripten_get_now() - start;
+  framesMilliseconds += took;
+  longestFrameMilliseconds = std::max(longestFrameMilliseconds, took);
   ++framesTimed;
   if (more) return;
   emscripten_cancel_main_loop();
@@ -220,6 +224,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_frame_ms() {
   framesMilliseconds = 0;
   framesTimed = 0;
   return mean;
+}
+
+// The longest frame since the last call, in milliseconds.
+extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_longest_frame_ms() {
+  const double longest = longestFrameMilliseconds;
+  longestFrameMilliseconds = 0;
+  return longest;
 }
 #endif
 

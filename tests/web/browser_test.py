@@ -280,6 +280,7 @@ def run(page, shots, scratch):
         check(browser.evaluate("Module._slidebound_web_back !== undefined"), "the module did not start")
         # The script: Enter on Home at frame 420, the swipe in stage 1-1 at frame 660.
         browser.wait_for("window.framesSeen >= 360", 60, "Home")
+        startup_longest_ms = browser.evaluate("Module._slidebound_web_longest_frame_ms()")
         browser.screenshot(os.path.join(shots, "home.png"))
         browser.wait_for("window.framesSeen >= 560", 60, "stage 1-1")
         browser.screenshot(os.path.join(shots, "stage.png"))
@@ -295,8 +296,13 @@ def run(page, shots, scratch):
               "stage 1-1 was not won and saved (stored: %s); console:\n%s" % (values, browser.console()))
         check(values.get("golds", 0) > 0, "the win's coins were not saved (stored: %s)" % values)
         browser.evaluate("Module._slidebound_web_frame_ms()")
+        browser.evaluate("Module._slidebound_web_longest_frame_ms()")
+        frames_before, clock_before = browser.evaluate("[window.framesSeen, performance.now()]")
         time.sleep(3)
+        frames_after, clock_after = browser.evaluate("[window.framesSeen, performance.now()]")
+        page_frame_ms = (clock_after - clock_before) / max(1, frames_after - frames_before)
         frame_ms = browser.evaluate("Module._slidebound_web_frame_ms()")
+        stage_longest_ms = browser.evaluate("Module._slidebound_web_longest_frame_ms()")
         browser.screenshot(os.path.join(shots, "after-win.png"))
 
         # A reload starts the game again from what the browser kept.
@@ -314,6 +320,13 @@ def run(page, shots, scratch):
             time.sleep(0.1)
         time.sleep(2)
         browser.screenshot(os.path.join(shots, "touch-play.png"))
+        # The back gesture: the page's history entry is popped and the game hears its back key.
+        time.sleep(3)
+        browser.evaluate("history.back(); 0")
+        time.sleep(1.5)
+        browser.screenshot(os.path.join(shots, "back.png"))
+        check(browser.evaluate("history.state && history.state.slidebound === 'game'"),
+              "the page did not keep its history entry for the next back gesture")
 
         # Without a network the page starts from its offline cache.
         check(browser.evaluate("navigator.serviceWorker.ready.then(r => !!r.active)", awaited=True),
@@ -339,7 +352,10 @@ def run(page, shots, scratch):
         print("web: %-22s %9d bytes, %9d gzip -9" % (name, raw, zipped))
     print("web: download, compressed: %d bytes" % total)
     print("web: page open to first frame: %.0f ms (reload from the local server)" % reload_first_frame)
-    print("web: mean frame time in the stage: %.2f ms" % frame_ms)
+    print("web: frame time in the stage: the game's step %.2f ms (longest %.1f ms), one page frame every %.1f ms"
+          % (frame_ms, stage_longest_ms, page_frame_ms))
+    print("web: longest frame from the first frame to Home (sounds made one per frame): %.0f ms"
+          % startup_longest_ms)
 
 
 def main():
