@@ -338,8 +338,12 @@ def run(page, shots, scratch):
         browser.wait_for("window.slideboundFirstFrameMs", 120, "the first frame offline")
         check(stored_values(browser, scratch).get("best_cs_index") == values["best_cs_index"],
               "the offline start lost the progress")
-        problems = [l for l in browser.console().splitlines() if "exception" in l or "Aborted" in l]
+        console = browser.console().splitlines()
+        problems = [l for l in console if "exception" in l or "Aborted" in l]
         check(not problems, "the page reported errors:\n" + "\n".join(problems))
+        for line in console:
+            if line.startswith(("audio:", "prefs:", "saves:", "assets:", "font")):
+                print("web: the game said: " + line)
     finally:
         browser.close()
         server.shutdown()
