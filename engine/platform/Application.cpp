@@ -20,6 +20,7 @@
 #include "engine/platform/NullPlatform.h"
 #include "engine/platform/WindowStateStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/SettableClock.h"
 #include "engine/services/UrlOpener.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ class Session {
   LaunchOptions options_;
   int exitCode_ = 0;
   bool finished_ = false;
+  bool clockSet_ = false;  // the set clock reads this run's world
   std::unique_ptr<WindowStateStore> windowStore_;
   // Torn down in the order below, the reverse of this list: the mixer outlives the world (sources
   // talk to it until they are destroyed) and the sound device (which calls it from its own thread).
@@ -142,6 +144,11 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
   s->mixer_ = std::make_unique<Mixer>();
   s->world_ = std::make_unique<World>(wc);
   World& world = *s->world_;
+  // The set clock runs with the frame loop's real time: a headless run sees one clock second per
+  // second of frames, and its script can move the clock on.
+  SettableClock::setElapsedSource([w = &world] { return w->clock().realtimeSinceStartup; });
+  s->clockSet_ = true;
+  if (options.clockStart) SettableClock::start(*options.clockStart);
   if (options.headless || !platform.openAudio(*s->mixer_)) {
     if (!options.headless) logLine("audio: " + platform.error() + "; playing silently");
     s->silent_ = std::make_unique<NullAudioDevice>(world, *s->mixer_);
@@ -182,6 +189,7 @@ int Session::finish() {
   }
   runner_.reset();
   silent_.reset();
+  if (clockSet_) SettableClock::stop();
   world_.reset();
   platform_.reset();
   mixer_.reset();
