@@ -237,6 +237,14 @@ def stored_values(browser, scratch):
         db.close()
 
 
+def tap(browser, x, y):
+    """A finger down and up at (x, y) in page pixels."""
+    for kind in ("touchStart", "touchEnd"):
+        points = [{"x": x, "y": y}] if kind == "touchStart" else []
+        browser.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        time.sleep(0.1)
+
+
 def download_sizes(page):
     sizes = {}
     for name in PAGE_FILES:
@@ -314,19 +322,9 @@ def run(page, shots, scratch):
         time.sleep(6)
         browser.screenshot(os.path.join(shots, "home-after-reload.png"))
         # A finger on Play (touch events, as a phone sends them) opens the next stage.
-        for kind in ("touchStart", "touchEnd"):
-            points = [{"x": 195, "y": 632}] if kind == "touchStart" else []
-            browser.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-            time.sleep(0.1)
+        tap(browser, 195, 632)
         time.sleep(2)
         browser.screenshot(os.path.join(shots, "touch-play.png"))
-        # The back gesture: the page's history entry is popped and the game hears its back key.
-        time.sleep(3)
-        browser.evaluate("history.back(); 0")
-        time.sleep(1.5)
-        browser.screenshot(os.path.join(shots, "back.png"))
-        check(browser.evaluate("history.state && history.state.slidebound === 'game'"),
-              "the page did not keep its history entry for the next back gesture")
 
         # Without a network the page starts from its offline cache.
         check(browser.evaluate("navigator.serviceWorker.ready.then(r => !!r.active)", awaited=True),
@@ -338,6 +336,17 @@ def run(page, shots, scratch):
         browser.wait_for("window.slideboundFirstFrameMs", 120, "the first frame offline")
         check(stored_values(browser, scratch).get("best_cs_index") == values["best_cs_index"],
               "the offline start lost the progress")
+        # The back gesture on Home asks whether to quit (the page's history entry is popped and the
+        # game hears its back key); a finger on Quit ends the game and the page offers a new start.
+        time.sleep(6)
+        browser.evaluate("history.back(); 0")
+        time.sleep(1.5)
+        browser.screenshot(os.path.join(shots, "back.png"))
+        check(browser.evaluate("history.state && history.state.slidebound === 'game'"),
+              "the page did not keep its history entry for the next back gesture")
+        tap(browser, 267, 491)  # Quit, in the dialog's canvas frame letterboxed into the viewport
+        browser.wait_for("document.getElementById('status').textContent === 'Tap to play again'", 20,
+                         "the game to end after Quit")
         console = browser.console().splitlines()
         problems = [l for l in console if "exception" in l or "Aborted" in l]
         check(not problems, "the page reported errors:\n" + "\n".join(problems))
