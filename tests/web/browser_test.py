@@ -332,8 +332,13 @@ def run(page, shots, scratch):
         browser.send("Network.enable")
         browser.send("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        browser.send("Page.navigate", {"url": base})
+        # (With options in the address that are not the game's: named in the console and left out.)
+        browser.send("Page.navigate", {"url": base + "?bogus=1&scene=Home%3Brm"})
         browser.wait_for("window.slideboundFirstFrameMs", 120, "the first frame offline")
+        console = browser.console()
+        check("address: unknown option 'bogus' ignored" in console and
+              "address: option 'scene' has an unusable value; ignored" in console,
+              "the address's options were not checked; console:\n" + console)
         check(stored_values(browser, scratch).get("best_cs_index") == values["best_cs_index"],
               "the offline start lost the progress")
         # The back gesture on Home asks whether to quit (the page's history entry is popped and the
