@@ -52,6 +52,16 @@
     history.pushState({ slidebound: "game" }, "");
   });
 
+  // A hidden page may be ended without another frame: what the game has not saved yet is saved now
+  // (and written to the browser's storage after).
+  function saveNow() {
+    if (Module._slidebound_web_flush) Module._slidebound_web_flush();
+  }
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "hidden") saveNow();
+  });
+  window.addEventListener("pagehide", saveNow);
+
   // Gesture zoom that the viewport tag does not stop (iOS ignores user-scalable=no).
   ["gesturestart", "gesturechange", "dblclick"].forEach(function (type) {
     document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });

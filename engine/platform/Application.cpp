@@ -234,6 +234,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_frame_ms() {
   return mean;
 }
 
+// Makes the store's pending changes durable now: the page calls it when it is hidden or closed,
+// since a browser may end a hidden page without another frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void slidebound_web_flush() {
+  if (World* world = World::currentOrNull()) world->prefs().flush();
+}
+
 // The longest frame since the last call, in milliseconds.
 extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_longest_frame_ms() {
   const double longest = longestFrameMilliseconds;
