@@ -1,0 +1,175 @@
+// Where the display's passing overlays lie over every board of the campaign, at the small and the
+// design screen: the chapter banner never covers the board, its pieces' star rows, the stage's
+// message or the swipe tutorial's words, and the hint's weapon pointer never covers the message or
+// another button.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "StageUiSupport.h"
+#include "board/BoardParser.h"
+#include "engine/core/Camera.h"
+#include "hints/HintController.h"
+#include "stage/StageMap.h"
+#include "stage/StaredObject.h"
+#include "stage/board/BoardBuilder.h"
+#include "stage_ui/ChapterIntro.h"
+#include "stage_ui/IngameUI.h"
+#include "stage_ui/SwipeTutorial.h"
+#include "support/LogCapture.h"
+#include "support/StageRig.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+using stagetest::StageRig;
+
+// A rectangle on the screen, in pixels from the bottom left.
+struct Box {
+  float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+  void add(engine::Vec2 p) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  bool meets(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
+}
+
+// The screen rectangle of an interface object.
+Box screenBox(const engine::GameObject& object) {
+  Box box;
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
+  if (!rect) return box;
+  for (const engine::Vec3& c : rect->worldCorners()) box.add({c.x, c.y});
+  return box;
+}
+
+// The board as the camera shows it: its outer box from the bottom of the ground to the top of the
+// walls, and every star row above a piece (a row is about a cell wide and half a cell tall).
+Box boardBox(const engine::Camera& camera, const StageMap& map, engine::Vec2 size) {
+  Box box;
+  const engine::Vec3 at = map.transform().position();
+  const auto add = [&](engine::Vec3 p) {
+    const engine::Vec3 s = camera.worldToScreenPoint(p);
+    box.add({s.x, s.y});
+  };
+  for (float x : {-size.x / 2, size.x / 2})
+    for (float z : {-size.y / 2, size.y / 2})
+      for (float y : {-BoardBuilder::GROUND_DEPTH, BoardBuilder::WALL_HEIGHT}) add(at + engine::Vec3{x, y, z});
+  const float half = StageMap::CELL_SIZE * 0.5f;
+  for (const StaredObject* piece : map.gameObject().getComponentsInChildren<StaredObject>()) {
+    if (!piece->starCounter) continue;
+    const engine::Vec3 row = piece->starCounter->transform().position();
+    for (float dx : {-half, half})
+      for (float dy : {-half * 0.5f, half * 0.5f}) add(row + engine::Vec3{dx, dy, 0});
+  }
+  return box;
+}
+
+std::vector<std::int32_t> campaignStages() {
+  std::vector<std::int32_t> out;
+  for (const auto& entry : std::filesystem::directory_iterator(testsupport::assetDir() + "/Levels"))
+    if (entry.path().extension() == ".board") out.push_back(std::stoi(entry.path().stem().string()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class HudLayout : public ::testing::TestWithParam<engine::Vec2> {
+ protected:
+  // A rig on the screen of the test's size, playing campaign stage `index` with the banner shown.
+  std::unique_ptr<StageRig> open(std::int32_t index) {
+    auto rig = std::make_unique<StageRig>();
+    rig->world.setScreenSize(GetParam());
+    rig->withInterface();
+    rig->addBoard(index, testsupport::readFile(testsupport::assetDir() + "/Levels/" + std::to_string(index) +
+                                               ".board"));
+    rig->play(index, 3, {WeaponType::Sword, WeaponType::Bow});
+    rig->world.stepSeconds(0.5f);
+    return rig;
+  }
+  static const engine::Camera& camera(const StageRig& rig) {
+    return *rig.container->getComponentInChildren<engine::Camera>();
+  }
+  static engine::Vec2 boardSize(const StageRig& rig, std::int32_t index) {
+    const BoardData& board = rig.boards.at(index);
+    return {board.width * StageMap::CELL_SIZE, board.height * StageMap::CELL_SIZE};
+  }
+
+  testsupport::LogCapture quiet;
+};
+
+TEST_P(HudLayout, TheChapterBannerLeavesEveryBoardAndTheMessageInView) {
+  for (const std::int32_t index : campaignStages()) {
+    SCOPED_TRACE("stage " + std::to_string(index));
+    const auto rig = open(index);
+    const ChapterIntro* banner = CanvasGlobal::instance->gameObject().getComponentInChildren<ChapterIntro>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_GT(banner->group->alpha, 0.99f) << "the banner is shown at this moment";
+    const Box shown = screenBox(banner->gameObject());
+    const StageMap* map = GameManager::instance->stageMap();
+    ASSERT_NE(map, nullptr);
+    const Box board = boardBox(camera(*rig), *map, boardSize(*rig, index));
+    EXPECT_FALSE(shown.meets(board)) << "banner " << shown << " covers the board " << board;
+    const engine::GameObject& plate = *IngameUI::instance->messagePlate;
+    if (plate.activeInHierarchy()) {
+      EXPECT_FALSE(shown.meets(screenBox(plate))) << "banner " << shown << " covers the message";
+    }
+    // Nor does the message lie over the board.
+    EXPECT_FALSE(screenBox(plate).meets(board)) << "the message covers the board " << board;
+  }
+}
+
+TEST_P(HudLayout, TheChapterBannerLeavesTheSwipeTutorialsWordsInView) {
+  const auto rig = open(101);  // a fresh store: the tutorial has not been shown yet
+  rig->world.stepSeconds(1.1f);  // the tutorial comes after a second, while the banner is still up
+  const ChapterIntro* banner = CanvasGlobal::instance->gameObject().getComponentInChildren<ChapterIntro>();
+  const SwipeTutorial* tutorial = CanvasGlobal::instance->gameObject().getComponentInChildren<SwipeTutorial>();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(tutorial, nullptr);
+  const engine::Transform* words = tutorial->transform().find("plate");
+  ASSERT_NE(words, nullptr);
+  EXPECT_FALSE(screenBox(banner->gameObject()).meets(screenBox(words->gameObject())));
+}
+
+TEST_P(HudLayout, TheHintsWeaponPointerCoversNeitherTheMessageNorAButton) {
+  const auto rig = open(104);
+  IngameUI& hud = *IngameUI::instance;
+  engine::GameObject& pointer = *hud.hintWeaponPointer;
+  pointer.setActive(true);  // as while a hint step waits for the other weapon
+  engine::Transform* bob = pointer.transform().find("bob");
+  ASSERT_NE(bob, nullptr);
+  std::vector<const engine::GameObject*> others = {hud.messagePlate.get(), &hud.buttonHint->gameObject(),
+                                                   &hud.buttonReset->gameObject()};
+  // At rest and at the far end of its bob toward the button.
+  for (const float bobbed : {0.0f, IngameUI::POINTER_BOB}) {
+    bob->setLocalPosition({bobbed, 0, 0});
+    rig->world.stepFrames(1);
+    for (const char* part : {"bubble", "bubble/arrow"}) {
+      const engine::Transform* piece = bob->find(part);
+      ASSERT_NE(piece, nullptr) << part;
+      const Box box = screenBox(piece->gameObject());
+      SCOPED_TRACE(std::string(part) + " bobbed " + std::to_string(bobbed));
+      for (const engine::GameObject* other : others)
+        EXPECT_FALSE(box.meets(screenBox(*other))) << part << " " << box << " covers " << other->name();
+      const engine::Transform* ring = pointer.transform().find("ring");
+      ASSERT_NE(ring, nullptr);
+      EXPECT_FALSE(box.meets(screenBox(ring->gameObject()))) << part << " " << box << " runs into the ring";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout, ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 1920}),
+                         [](const ::testing::TestParamInfo<engine::Vec2>& p) {
+                           return std::to_string(static_cast<int>(p.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(p.param.y));
+                         });
+
+}  // namespace
