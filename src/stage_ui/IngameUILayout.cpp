@@ -147,9 +147,9 @@ void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
   ui.hintWantsBow.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsBow", iconSprite(Icon::Bow),
                                                  {kMiddle, {0, 0}, {iconSide, iconSide}})
                              .gameObject());
-  engine::UiImage& arrow =
-      engine::WidgetKit::icon(bubble.transform(), "arrow", iconSprite(Icon::ArrowRight),
-                              {kMiddle, {bubbleSide / 2 + arrowGap + arrowSide / 2, 0}, {arrowSide, arrowSide}});
+  engine::UiImage& arrow = engine::WidgetKit::icon(
+      bubble.transform(), "arrow", iconSprite(Icon::ArrowRight),
+      {kMiddle, {bubbleSide / 2 + arrowGap + arrowSide / 2, 0}, {arrowSide, arrowSide}});
   arrow.raycastTarget = false;
   pointer.setActive(false);
   ui.hintWeaponPointer.reset(&pointer);

@@ -36,7 +36,9 @@ struct Box {
     bottom = std::min(bottom, p.y);
     top = std::max(top, p.y);
   }
-  bool meets(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  bool meets(const Box& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const Box& b) {
@@ -63,7 +65,8 @@ Box boardBox(const engine::Camera& camera, const StageMap& map, engine::Vec2 siz
   };
   for (float x : {-size.x / 2, size.x / 2})
     for (float z : {-size.y / 2, size.y / 2})
-      for (float y : {-BoardBuilder::GROUND_DEPTH, BoardBuilder::WALL_HEIGHT}) add(at + engine::Vec3{x, y, z});
+      for (float y : {-BoardBuilder::GROUND_DEPTH, BoardBuilder::WALL_HEIGHT})
+        add(at + engine::Vec3{x, y, z});
   const float half = StageMap::CELL_SIZE * 0.5f;
   for (const StaredObject* piece : map.gameObject().getComponentsInChildren<StaredObject>()) {
     if (!piece->starCounter) continue;
@@ -128,10 +131,11 @@ TEST_P(HudLayout, TheChapterBannerLeavesEveryBoardAndTheMessageInView) {
 }
 
 TEST_P(HudLayout, TheChapterBannerLeavesTheSwipeTutorialsWordsInView) {
-  const auto rig = open(101);  // a fresh store: the tutorial has not been shown yet
+  const auto rig = open(101);    // a fresh store: the tutorial has not been shown yet
   rig->world.stepSeconds(1.1f);  // the tutorial comes after a second, while the banner is still up
   const ChapterIntro* banner = CanvasGlobal::instance->gameObject().getComponentInChildren<ChapterIntro>();
-  const SwipeTutorial* tutorial = CanvasGlobal::instance->gameObject().getComponentInChildren<SwipeTutorial>();
+  const SwipeTutorial* tutorial =
+      CanvasGlobal::instance->gameObject().getComponentInChildren<SwipeTutorial>();
   ASSERT_NE(banner, nullptr);
   ASSERT_NE(tutorial, nullptr);
   const engine::Transform* words = tutorial->transform().find("plate");
@@ -166,7 +170,8 @@ TEST_P(HudLayout, TheHintsWeaponPointerCoversNeitherTheMessageNorAButton) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudLayout, ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
+                         ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 1920}),
                          [](const ::testing::TestParamInfo<engine::Vec2>& p) {
                            return std::to_string(static_cast<int>(p.param.x)) + "x" +
                                   std::to_string(static_cast<int>(p.param.y));
