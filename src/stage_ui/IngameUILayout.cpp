@@ -198,8 +198,11 @@ IngameUI& IngameUI::create(engine::World& world) {
   ui.messagePlate.reset(&plate.gameObject());
   engine::TextStyle message = engine::UiSkin::caption(46);
   message.wrap = true;
+  // A message of two lines is set a little smaller, so that both stay well inside the plate.
+  message.shrinkToFit = true;
+  message.minSize = 34;
   ui.textMessage.reset(&engine::WidgetKit::label(plate.transform(), "textMessage", "", message,
-                                                 {kMiddle, {0, 2}, {900, 116}}));
+                                                 {kMiddle, {0, 2}, {900, 104}}));
   plate.gameObject().setActive(false);
 
   // Built before the buttons, so that the weapon button and its badge are drawn over the ring.
