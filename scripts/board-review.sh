@@ -9,11 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/board-review
 full=0
-filter='Campaign/BoardReview.*'
+chapters=(1 2 3 4 5 6)
 while [ $# -gt 0 ]; do
   case "$1" in
     --full) full=1 ;;
-    --chapter) shift; filter="Campaign/BoardReview.*/Chapter${1:?--chapter takes a chapter number}" ;;
+    --chapter) shift; chapters=("${1:?--chapter takes a chapter number}") ;;
     -h|--help) sed -n 2,7p "$0"; exit 0 ;;
     *) out="$1" ;;
   esac
@@ -26,10 +26,27 @@ export BOARD_REVIEW_SHOTS
 BOARD_REVIEW_SHOTS=$(realpath "$out")
 export SDL_AUDIODRIVER=dummy
 if [ "$full" = 0 ]; then export SHOTS_AT_HALF_SIZE=1; fi
-run=("$tests" --gtest_also_run_disabled_tests "--gtest_filter=$filter" --gtest_brief=1)
-if command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1080x1920x24" env SDL_VIDEODRIVER=x11 "${run[@]}"
-else
-  SDL_VIDEODRIVER=offscreen "${run[@]}"
-fi
-echo "pictures in $out: $(ls "$out" | grep -c '\.png$') boards"
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# One process per chapter, side by side: each chapter is one run from its first stage.
+pids=()
+for chapter in "${chapters[@]}"; do
+  run=("$tests" --gtest_also_run_disabled_tests "--gtest_filter=Campaign/BoardReview.*/Chapter$chapter"
+       --gtest_brief=1)
+  if command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1080x1920x24" env SDL_VIDEODRIVER=x11 "${run[@]}" >"$logs/$chapter" 2>&1 &
+  else
+    SDL_VIDEODRIVER=offscreen "${run[@]}" >"$logs/$chapter" 2>&1 &
+  fi
+  pids+=($!)
+done
+failed=0
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "chapter ${chapters[$i]} did not play through:" >&2
+    grep -v '^Running main' "$logs/${chapters[$i]}" >&2 || true
+    failed=1
+  fi
+done
+echo "pictures in $out: $(find "$out" -maxdepth 1 -name '*.png' | wc -l) boards"
+exit $failed

@@ -201,8 +201,8 @@ IngameUI& IngameUI::create(engine::World& world) {
   // A message of two lines is set a little smaller, so that both stay well inside the plate.
   message.shrinkToFit = true;
   message.minSize = 34;
-  ui.textMessage.reset(&engine::WidgetKit::label(plate.transform(), "textMessage", "", message,
-                                                 {kMiddle, {0, 2}, {900, 104}}));
+  ui.textMessage.reset(
+      &engine::WidgetKit::label(plate.transform(), "textMessage", "", message, {kMiddle, {0, 2}, {900, 98}}));
   plate.gameObject().setActive(false);
 
   // Built before the buttons, so that the weapon button and its badge are drawn over the ring.

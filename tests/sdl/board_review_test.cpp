@@ -49,7 +49,9 @@ TEST_P(BoardReview, DISABLED_EveryStageAsThePlayerMeetsIt) {
     const std::int32_t index = chapter * 100 + stage;
     SCOPED_TRACE("stage " + GameProgress::stringifyChapterStageIndex(index));
     ASSERT_TRUE(player.stepUntil(
-        [&] { return GameManager::instance->chapterStageIndex() == index && GameManager::instance->isPlaying(); },
+        [&] {
+          return GameManager::instance->chapterStageIndex() == index && GameManager::instance->isPlaying();
+        },
         10))
         << "the run never reached the stage";
     settle(stage == 1 ? kAfterTheIntro : 0.5f);
