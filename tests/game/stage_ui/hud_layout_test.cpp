@@ -1,7 +1,7 @@
 // Where the display's passing overlays lie over every board of the campaign, at the small and the
 // design screen: the chapter banner never covers the board, its pieces' star rows, the stage's
-// message or the swipe tutorial's words, and the hint's weapon pointer never covers the message or
-// another button.
+// message or the swipe tutorial's words; the tutorial swipes beside the hero's path; and the hint's
+// weapon pointer never covers the message or another button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +141,43 @@ TEST_P(HudLayout, TheChapterBannerLeavesTheSwipeTutorialsWordsInView) {
   const engine::Transform* words = tutorial->transform().find("plate");
   ASSERT_NE(words, nullptr);
   EXPECT_FALSE(screenBox(banner->gameObject()).meets(screenBox(words->gameObject())));
+}
+
+// 1-1 asks for one swipe up, from the hero's cell to the ghost's: the tutorial's finger and arrow
+// swipe beside that path, never over it or over the ghost the move ends on, and its words lie off
+// the board.
+TEST_P(HudLayout, TheSwipeTutorialSwipesBesideTheHerosPathAndItsWordsLieOffTheBoard) {
+  const auto rig = open(101);
+  rig->world.stepSeconds(1.1f);
+  const SwipeTutorial* tutorial =
+      CanvasGlobal::instance->gameObject().getComponentInChildren<SwipeTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  const engine::Camera& view = camera(*rig);
+  Box path;
+  const float half = StageMap::CELL_SIZE * 0.5f;
+  for (const engine::Vec3& end : {rig->cell(3, 2), rig->cell(3, 5)})
+    for (float dx : {-half, half})
+      for (float dz : {-half, half})
+        for (float y : {0.0f, 6.0f}) {
+          const engine::Vec3 p = view.worldToScreenPoint(end + engine::Vec3{dx, y, dz});
+          path.add({p.x, p.y});
+        }
+  const engine::Transform* words = tutorial->transform().find("plate");
+  ASSERT_NE(words, nullptr);
+  const Box board = boardBox(view, *GameManager::instance->stageMap(), boardSize(*rig, 101));
+  EXPECT_FALSE(screenBox(words->gameObject()).meets(board))
+      << "the words " << screenBox(words->gameObject()) << " cover the board " << board;
+  // Every moment of two whole swipes.
+  const float cycle = SwipeTutorial::SWIPE_DURATION + SwipeTutorial::SWIPE_PAUSE;
+  for (int frame = 0; frame < static_cast<int>(cycle * 2 * 60); frame += 3) {
+    for (const engine::RectTransform* part : {tutorial->finger.get(), tutorial->arrow.get()}) {
+      ASSERT_NE(part, nullptr);
+      const Box box = screenBox(part->gameObject());
+      EXPECT_FALSE(box.meets(path)) << part->gameObject().name() << " " << box << " covers the path " << path
+                                    << " at frame " << frame;
+    }
+    rig->world.stepFrames(3);
+  }
 }
 
 TEST_P(HudLayout, TheHintsWeaponPointerCoversNeitherTheMessageNorAButton) {
