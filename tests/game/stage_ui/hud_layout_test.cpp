@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StageUiSupport.h"
 #include "board/BoardParser.h"
 #include "engine/core/Camera.h"
+#include "engine/render/BillboardRenderer.h"
+#include "engine/render/WorldText.h"
 #include "hints/HintController.h"
+#include "stage/Hero.h"
+#include "stage/ObjectStarCounter.h"
 #include "stage/StageMap.h"
 #include "stage/StaredObject.h"
 #include "stage/board/BoardBuilder.h"
@@ -88,13 +93,13 @@ std::vector<std::int32_t> campaignStages() {
 class HudLayout : public ::testing::TestWithParam<engine::Vec2> {
  protected:
   // A rig on the screen of the test's size, playing campaign stage `index` with the banner shown.
-  std::unique_ptr<StageRig> open(std::int32_t index) {
+  std::unique_ptr<StageRig> open(std::int32_t index, std::int32_t heroStars = 3) {
     auto rig = std::make_unique<StageRig>();
     rig->world.setScreenSize(GetParam());
     rig->withInterface();
     rig->addBoard(index, testsupport::readFile(testsupport::assetDir() + "/Levels/" + std::to_string(index) +
                                                ".board"));
-    rig->play(index, 3, {WeaponType::Sword, WeaponType::Bow});
+    rig->play(index, heroStars, {WeaponType::Sword, WeaponType::Bow});
     rig->world.stepSeconds(0.5f);
     return rig;
   }
@@ -127,6 +132,54 @@ TEST_P(HudLayout, TheChapterBannerLeavesEveryBoardAndTheMessageInView) {
     }
     // Nor does the message lie over the board.
     EXPECT_FALSE(screenBox(plate).meets(board)) << "the message covers the board " << board;
+  }
+}
+
+// What a star row draws on the screen: its stars with their rims, and the count of its compact form.
+Box starRowBox(const engine::Camera& camera, const ObjectStarCounter& row) {
+  Box box;
+  const auto add = [&](engine::Vec3 centre, float halfWidth, float halfHeight) {
+    for (float dx : {-halfWidth, halfWidth})
+      for (float dy : {-halfHeight, halfHeight}) {
+        const engine::Vec3 p = camera.worldToScreenPoint(centre + engine::Vec3{dx, dy, 0});
+        box.add({p.x, p.y});
+      }
+  };
+  for (const engine::BillboardRenderer* look :
+       row.gameObject().getComponentsInChildren<engine::BillboardRenderer>())
+    add(look->transform().position(), look->size.x * 0.5f, look->size.y * 0.5f);
+  for (const engine::WorldText* text : row.gameObject().getComponentsInChildren<engine::WorldText>()) {
+    // The count is set from the left of its box; a glyph is about 0.62 of the size wide.
+    const auto glyphs = std::count_if(text->text.begin(), text->text.end(),
+                                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const float width = std::min(text->box.w, static_cast<float>(glyphs) * 0.62f * text->style.size);
+    const engine::Vec3 at = text->transform().position() + engine::Vec3{text->box.x + width * 0.5f, 0, 0};
+    add(at, width * 0.5f, text->style.size * 0.5f);
+  }
+  return box;
+}
+
+// Every star row on every board stays clear of every other, with the hero's row in its widest form
+// (three stars) and in its compact form.
+TEST_P(HudLayout, NoStarRowOverlapsAnother) {
+  for (const std::int32_t index : campaignStages()) {
+    for (const std::int32_t stars : {3, 9}) {
+      SCOPED_TRACE("stage " + std::to_string(index) + ", hero with " + std::to_string(stars) + " stars");
+      const auto rig = open(index, stars);
+      std::vector<StaredObject*> pieces =
+          GameManager::instance->stageMap()->gameObject().getComponentsInChildren<StaredObject>();
+      if (std::find(pieces.begin(), pieces.end(), Hero::instance) == pieces.end())
+        pieces.push_back(Hero::instance);
+      std::vector<std::pair<std::string, Box>> rows;
+      for (const StaredObject* piece : pieces)
+        if (piece->starCounter && piece->starCounter->gameObject().activeInHierarchy() &&
+            piece->starCounter->visibleStars() > 0)
+          rows.emplace_back(piece->gameObject().name(), starRowBox(camera(*rig), *piece->starCounter));
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+          EXPECT_FALSE(rows[i].second.meets(rows[j].second))
+              << rows[i].first << " " << rows[i].second << " and " << rows[j].first << " " << rows[j].second;
+    }
   }
 }
 
