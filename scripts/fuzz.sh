@@ -7,7 +7,7 @@
 # fixed, the input goes into the corpus and its case into a unit test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all=(board model input_script window_json rich_text date_time prefs)
+all=(board model input_script window_json rich_text date_time prefs image)
 which=${1:-all}
 seconds=${2:-60}
 if [ "$which" = all ]; then

@@ -2,9 +2,11 @@
 
 #include "engine/core/Resources.h"
 #include "home/ChapterArt.h"
+#include "home/HeroCardPreview.h"
 #include "home/PopupListChapter.h"
 #include "home/PopupProgressionReward.h"
 #include "progress/GameProgress.h"
+#include "progress/HeroHelper.h"
 #include "shell/assets/ResourceLoader.h"
 #include "shell/popups/CanvasGlobal.h"
 
@@ -22,6 +24,11 @@ std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
   for (std::int32_t c = 1; c <= GameProgress::getMaxChapter(); ++c) {
     list.emplace_back(ResourceLoader::pathChapterPreviewFull(c), [c] { return ChapterArt::buildPreview(c); });
     list.emplace_back(ResourceLoader::pathChapterIcon(c), [c] { return ChapterArt::buildIcon(c); });
+  }
+  for (const HeroInfo& hero : HeroHelper::listHero()) {
+    const std::string id = hero.id;
+    list.emplace_back(ResourceLoader::pathHeroCardPreview(id),
+                      [id] { return HeroCardPreview::buildTemplate(id); });
   }
   return list;
 }

@@ -46,6 +46,22 @@ TEST(ImageFile, FailuresNameTheFile) {
   EXPECT_FALSE(writePng(scratch.file("empty.png"), Image{}, error));
 }
 
+TEST(ImageFile, PicturesBeyondTheLimitsAreRefusedWithTheReason) {
+  // A valid picture one pixel wider than the longest side read.
+  const auto wide = encodePng(Image::filled(kMaxImageSide + 1, 1, Color::white()));
+  ASSERT_FALSE(wide.empty());
+  std::string why;
+  EXPECT_FALSE(decodeImage(wide, why));
+  EXPECT_NE(why.find(std::to_string(kMaxImageSide + 1)), std::string::npos) << why;
+  // The widest side accepted still reads.
+  EXPECT_TRUE(decodeImage(encodePng(Image::filled(kMaxImageSide, 1, Color::white()))));
+  // Devices are not read: /dev/zero would never end.
+  std::string error;
+  EXPECT_FALSE(readImage("/dev/zero", error));
+  EXPECT_NE(error.find("/dev/zero"), std::string::npos) << error;
+  EXPECT_NE(error.find("regular file"), std::string::npos) << error;
+}
+
 TEST(TextureRegistry, VersionsGoUpOnUpdateAndReleasedIdsVanish) {
   TextureId id = TextureRegistry::create(Image::filled(2, 2, Color::white()));
   EXPECT_NE(id, 0u);
