@@ -24,6 +24,8 @@
 #include "shell/assets/ResourceLoader.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/scenes/SceneHelper.h"
+#include "shell/sound/SoundManager.h"
+#include "support/SoundWorld.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
 #include "stage/StageMap.h"
@@ -112,6 +114,7 @@ class HeroPageTest : public ::testing::Test {
   }
 
   testsupport::LogCapture quiet;
+  engine::Mixer mixer;  // made before the world: it outlives every voice of the sound tests
   hometest::HomeWorld home;
 };
 
@@ -368,6 +371,32 @@ TEST_F(HeroPageTest, TheKeyboardWalksTheGridSelectsAndTurnsTheModel) {
   EXPECT_NEAR(holder.localEulerAngles().y, 360 - PageViewHero::KEY_TURN_DEGREES, 0.01f) << "the wheel turns it too";
   pressKey(*home.world, Key::Down);
   EXPECT_EQ(page().focusedIndex, 1) << "back to the hero shown";
+}
+
+TEST_F(HeroPageTest, SelectingPlaysTheBlowOfTheWeaponHeldWithItsSound) {
+  openHeroPage([] { HeroHelper::updateCollectedCards("h2", 10); });
+  SoundManager& sound = soundtest::makeService(*home.world, 4);
+  auto heard = [&sound](const engine::ClipRef& clip) {
+    for (const auto& source : sound.soundSources)
+      for (const std::string& name : soundtest::playing(*source))
+        if (clip && name == clip->name()) return true;
+    return false;
+  };
+  tapItem("h2");
+  HeroModel& model = *info().currentHeroModel;
+  ASSERT_TRUE(model.attackMeleeSound.clip && model.attackRangedSound.clip) << "the model's sounds";
+  tapForm(info().buttonSelectNode->buttonPositive);
+  EXPECT_EQ(model.playingState(), model.animAttackSword.name);
+  home.world->stepSeconds(model.attackMeleeSound.delay + 0.05f);
+  EXPECT_TRUE(heard(model.attackMeleeSound.clip)) << "the sword's sound";
+
+  tapForm(info().heroActionButtons[1]->buttonPositive);
+  EXPECT_EQ(model.shownWeapon(), WeaponType::Bow);
+  info().playAttack();
+  EXPECT_EQ(model.playingState(), model.animAttackBow.name) << "the bow's shot";
+  home.world->stepSeconds(model.attackRangedSound.delay + 0.05f);
+  EXPECT_TRUE(heard(model.attackRangedSound.clip)) << "the bow's sound";
+
 }
 
 TEST_F(HeroPageTest, AFreshStartBuysTheRoyalWitcherAndPlaysWithIt) {
