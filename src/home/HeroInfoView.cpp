@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "home/ILvPageHero.h"
 #include "home/MainUIPanel.h"
 #include "home/PageViewHero.h"
@@ -80,6 +81,7 @@ void HeroInfoView::refresh() {
     line->setText(Corvel::RUtils::FormatString(
         talent.talentId == TalentId::Gold ? "Gold +{0}%" : "Duration +{0}s", talent.value));
   }
+  centreTalentLines();
   const bool unlocked = HeroHelper::isHeroUnlocked(hero);
   for (const auto& node : heroActionButtons)
     if (ButtonTextNode* n = node.get()) n->setPositive(unlocked);
@@ -106,6 +108,19 @@ void HeroInfoView::refresh() {
     }
     if (diamond) diamond->setActive(false);
   }
+}
+
+void HeroInfoView::centreTalentLines() {
+  ItemText* gold = itemTalentGold.get();
+  ItemText* duration = itemTalentDuration.get();
+  const bool both = gold && duration && gold->activeSelf() && duration->activeSelf();
+  // Two lines stand side by side; one alone stands in the middle.
+  auto place = [](ItemText* line, float x) {
+    auto* rect = line ? dynamic_cast<engine::RectTransform*>(&line->transform()) : nullptr;
+    if (rect) rect->setAnchoredPosition({x, rect->anchoredPosition().y});
+  };
+  place(gold, both ? -TALENT_SPREAD : 0);
+  place(duration, both ? TALENT_SPREAD : 0);
 }
 
 void HeroInfoView::resetPreviewRotation() {

@@ -29,6 +29,8 @@ class HeroInfoView : public engine::Component {
 
   /// The layer the preview models are drawn on, seen only by the preview camera.
   static constexpr int PREVIEW_LAYER = 9;
+  /// How far either side of the middle the two talent lines stand.
+  static constexpr float TALENT_SPREAD = 190.0f;
   /// Seconds of game time an attack plays before the model idles again.
   static constexpr float ATTACK_HOLD = 1.2f;
 
@@ -82,6 +84,7 @@ class HeroInfoView : public engine::Component {
 
  private:
   void useWeapon(WeaponType weapon);
+  void centreTalentLines();
   engine::Sequence idleAfter(float delay);
 
   engine::SequenceHandle idling_;

@@ -36,9 +36,9 @@ constexpr Vec2 kMiddle{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};
 // Distances from the top of the page to the middle of each row of the info view.
 constexpr float kNameRow = HomeLook::TOP_STRIP + 80;
 constexpr float kTalentRow = HomeLook::TOP_STRIP + 180;
-constexpr float kModelRow = HomeLook::TOP_STRIP + 455;
-constexpr float kModelHeight = 460;
-constexpr float kButtonRow = HomeLook::TOP_STRIP + 765;
+constexpr float kModelRow = HomeLook::TOP_STRIP + 440;
+constexpr float kModelHeight = 430;
+constexpr float kButtonRow = HomeLook::TOP_STRIP + 755;
 constexpr float kGridSpacing = 20;
 
 engine::Button& withSound(engine::Button& button) {
@@ -79,7 +79,8 @@ ButtonText& headedButton(engine::Transform& parent, const std::string& name, But
                                                           iconSprite(icon)));
   engine::TextStyle small = engine::UiSkin::caption(30);
   small.color = Color::hex(0xfff3c4);
-  engine::WidgetKit::label(b.transform(), "heading", heading, small, {kTop, {40, 18}, {400, 40}});
+  // Over the button, between it and the model's window.
+  engine::WidgetKit::label(b.transform(), "heading", heading, small, {kTop, {0, 38}, {400, 36}});
   return buttonText(b);
 }
 
@@ -178,8 +179,8 @@ PageViewHero& HeroPageBuilder::build(engine::World& world, engine::Transform& pa
   camera.cullingMask = 1 << HeroInfoView::PREVIEW_LAYER;
   camera.backgroundColor = Color::clear();
   camera.fieldOfView = 30;
-  cameraObject.transform().setLocalPosition({0, 2.2f, 9.5f});
-  cameraObject.transform().lookAt(stage.transform().position() + engine::Vec3{0, 1.55f, 0});
+  cameraObject.transform().setLocalPosition({0, 2.2f, 10.5f});
+  cameraObject.transform().lookAt(stage.transform().position() + engine::Vec3{0, 1.6f, 0});
 
   page.gameObject().setActive(false);
   auto& hero = page.gameObject().addComponent<PageViewHero>();
@@ -193,8 +194,8 @@ PageViewHero& HeroPageBuilder::build(engine::World& world, engine::Transform& pa
   ribbon.raycastTarget = false;
   info.textHeroName.reset(&engine::WidgetKit::label(ribbon.transform(), "textHeroName", "", engine::UiSkin::caption(70),
                                                     {kMiddle, {0, 6}, {660, 110}}));
-  info.itemTalentGold.reset(&talentLine(page, "itemTalentGold", -190, Icon::Coin));
-  info.itemTalentDuration.reset(&talentLine(page, "itemTalentDuration", 190, Icon::Play));
+  info.itemTalentGold.reset(&talentLine(page, "itemTalentGold", -HeroInfoView::TALENT_SPREAD, Icon::Coin));
+  info.itemTalentDuration.reset(&talentLine(page, "itemTalentDuration", HeroInfoView::TALENT_SPREAD, Icon::Play));
 
   // The model in its window; the window's image is also the area a drag turns the model on.
   engine::PanelStyle windowStyle = engine::UiSkin::pill();
