@@ -2,7 +2,8 @@
 // SDL back end: the hero page draws its model through a camera into an interface image, and that may
 // add at most 30% to the frame. Both pages are measured in one world, the world page before and after
 // the hero page (the median of both blocks), and the hero page once more with the model's scene
-// switched off, which shows the model's own share. The figures print with the verdict. Run under Xvfb like the other presentation benchmarks:
+// switched off, which shows the model's own share. The figures print with the verdict. Run under Xvfb like
+// the other presentation benchmarks:
 //   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" ./sdl_bench --benchmark_filter=hero
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -106,9 +107,10 @@ void heroPageFrame(benchmark::State& state) {
   state.counters["hero_page_without_model_ms"] = bare;
   state.counters["hero_over_world"] = ratio;
   state.counters["model_share_of_world_frame"] = modelShare;
-  std::printf("\nhero page frame %.3f ms (%.3f ms without its model), world page frame %.3f ms: %.2fx, "
-              "the model adds %.0f%% of a world page frame; target <= 1.3x %s\n",
-              h, bare, w, ratio, modelShare * 100, ratio <= 1.3 ? "met" : "MISSED");
+  std::printf(
+      "\nhero page frame %.3f ms (%.3f ms without its model), world page frame %.3f ms: %.2fx, "
+      "the model adds %.0f%% of a world page frame; target <= 1.3x %s\n",
+      h, bare, w, ratio, modelShare * 100, ratio <= 1.3 ? "met" : "MISSED");
 }
 
 BENCHMARK(heroPageFrame)

@@ -88,7 +88,8 @@ void HeroInfoView::refresh() {
   ButtonText* diamond = buttonUnlockDiamond.get();
   ButtonText* cards = buttonCollectCard.get();
   if (unlocked) {
-    if (ButtonTextNode* select = buttonSelectNode.get()) select->setPositive(!HeroHelper::isSelected(hero.id));
+    if (ButtonTextNode* select = buttonSelectNode.get())
+      select->setPositive(!HeroHelper::isSelected(hero.id));
     if (diamond) diamond->setActive(false);
     if (cards) cards->setActive(false);
     return;

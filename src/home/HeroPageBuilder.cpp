@@ -56,15 +56,15 @@ ButtonText& buttonText(engine::Button& button) {
 
 // A button in its two forms at one place: the usable one and a grey one that takes no taps.
 ButtonTextNode& twoForms(engine::Transform& parent, const std::string& name, const engine::Placement& at,
-                         ButtonColor color, const std::string& positive, const std::string& negative, Icon icon,
-                         bool round) {
+                         ButtonColor color, const std::string& positive, const std::string& negative,
+                         Icon icon, bool round) {
   engine::GameObject& go = engine::UiFactory::createObject(parent, name, at.anchor, at.position, at.size);
   auto& node = go.addComponent<ButtonTextNode>();
   const engine::Placement inside{kMiddle, {0, 0}, at.size};
-  engine::Button& on = withSound(
-      engine::WidgetKit::button(go.transform(), "positive", color, positive, inside, iconSprite(icon), round));
-  engine::Button& off = engine::WidgetKit::button(go.transform(), "negative", ButtonColor::Grey, negative, inside,
-                                                  iconSprite(icon), round);
+  engine::Button& on = withSound(engine::WidgetKit::button(go.transform(), "positive", color, positive,
+                                                           inside, iconSprite(icon), round));
+  engine::Button& off = engine::WidgetKit::button(go.transform(), "negative", ButtonColor::Grey, negative,
+                                                  inside, iconSprite(icon), round);
   off.interactable = false;
   node.buttonPositive.reset(&buttonText(on));
   node.buttonNegative.reset(&buttonText(off));
@@ -74,9 +74,8 @@ ButtonTextNode& twoForms(engine::Transform& parent, const std::string& name, con
 // A wide button with a small heading over its caption.
 ButtonText& headedButton(engine::Transform& parent, const std::string& name, ButtonColor color,
                          const std::string& heading, Icon icon) {
-  engine::Button& b = withSound(engine::WidgetKit::button(parent, name, color, "0",
-                                                          {kTop, {0, -kButtonRow + 65}, {520, 130}},
-                                                          iconSprite(icon)));
+  engine::Button& b = withSound(engine::WidgetKit::button(
+      parent, name, color, "0", {kTop, {0, -kButtonRow + 65}, {520, 130}}, iconSprite(icon)));
   engine::TextStyle small = engine::UiSkin::caption(30);
   small.color = Color::hex(0xfff3c4);
   // Over the button, between it and the model's window.
@@ -85,8 +84,8 @@ ButtonText& headedButton(engine::Transform& parent, const std::string& name, But
 }
 
 ItemText& talentLine(engine::Transform& page, const std::string& name, float x, Icon icon) {
-  engine::Panel& pill = engine::WidgetKit::panel(page, name, engine::UiSkin::pill(),
-                                                 {kTop, {x, -kTalentRow + 36}, {360, 72}});
+  engine::Panel& pill =
+      engine::WidgetKit::panel(page, name, engine::UiSkin::pill(), {kTop, {x, -kTalentRow + 36}, {360, 72}});
   pill.raycastTarget = false;
   engine::WidgetKit::icon(pill.transform(), "icon", iconSprite(icon), {{0, 0.5f}, {14, 0}, {52, 52}});
   engine::TextStyle style = engine::UiSkin::caption(38);
@@ -100,8 +99,8 @@ ItemText& talentLine(engine::Transform& page, const std::string& name, float x, 
 }  // namespace
 
 engine::GameObject& HeroPageBuilder::itemTemplate(engine::Transform& parent) {
-  engine::GameObject& item = engine::UiFactory::createObject(parent, "itemHero", kMiddle, {0, 0},
-                                                            {ITEM_WIDTH, ITEM_HEIGHT});
+  engine::GameObject& item =
+      engine::UiFactory::createObject(parent, "itemHero", kMiddle, {0, 0}, {ITEM_WIDTH, ITEM_HEIGHT});
   auto& view = item.addComponent<ILvPageHero>();
   engine::PanelStyle cardStyle = engine::UiSkin::card();
   engine::Panel& card = engine::WidgetKit::panel(item.transform(), "card", cardStyle,
@@ -123,8 +122,8 @@ engine::GameObject& HeroPageBuilder::itemTemplate(engine::Transform& parent) {
   gold.border = Color::hex(0xffc93c);
   gold.borderWidth = 8;
   gold.radius = 22;
-  engine::Panel& unlocked =
-      engine::WidgetKit::panel(item.transform(), "frameUnlocked", gold, {kMiddle, {0, 0}, {ITEM_WIDTH, ITEM_HEIGHT}});
+  engine::Panel& unlocked = engine::WidgetKit::panel(item.transform(), "frameUnlocked", gold,
+                                                     {kMiddle, {0, 0}, {ITEM_WIDTH, ITEM_HEIGHT}});
   unlocked.raycastTarget = false;
   view.frameUnlocked.reset(&unlocked.gameObject());
 
@@ -139,20 +138,20 @@ engine::GameObject& HeroPageBuilder::itemTemplate(engine::Transform& parent) {
   view.groupPrice.reset(&price.gameObject());
   engine::TextStyle amount = engine::UiSkin::caption(36);
   for (const bool diamond : {true, false}) {
-    engine::GameObject& part = engine::UiFactory::createStretched(price.transform(),
-                                                                  diamond ? "itemPriceDiamond" : "itemNumCards");
+    engine::GameObject& part =
+        engine::UiFactory::createStretched(price.transform(), diamond ? "itemPriceDiamond" : "itemNumCards");
     engine::WidgetKit::icon(part.transform(), "icon", iconSprite(diamond ? Icon::Diamond : Icon::ChestGolden),
                             {{0, 0.5f}, {8, 0}, {48, 48}});
-    engine::Label& text =
-        engine::WidgetKit::label(part.transform(), "text", "", amount, {kMiddle, {22, 2}, {ITEM_WIDTH - 100, 56}});
+    engine::Label& text = engine::WidgetKit::label(part.transform(), "text", "", amount,
+                                                   {kMiddle, {22, 2}, {ITEM_WIDTH - 100, 56}});
     auto& itemText = part.addComponent<ItemText>();
     itemText.textContent.reset(&text);
     (diamond ? view.itemPriceDiamond : view.itemNumCards).reset(&itemText);
   }
 
-  engine::GameObject& inUse =
-      engine::WidgetKit::icon(item.transform(), "markInUse", iconSprite(Icon::Check), {{1, 1}, {-6, -6}, {64, 64}})
-          .gameObject();
+  engine::GameObject& inUse = engine::WidgetKit::icon(item.transform(), "markInUse", iconSprite(Icon::Check),
+                                                      {{1, 1}, {-6, -6}, {64, 64}})
+                                  .gameObject();
   view.markInUse.reset(&inUse);
 
   engine::PanelStyle glow;
@@ -192,16 +191,17 @@ PageViewHero& HeroPageBuilder::build(engine::World& world, engine::Transform& pa
   engine::Panel& ribbon = engine::WidgetKit::panel(page, "nameRibbon", engine::UiSkin::ribbon(),
                                                    {kTop, {0, -kNameRow + 60}, {700, 120}});
   ribbon.raycastTarget = false;
-  info.textHeroName.reset(&engine::WidgetKit::label(ribbon.transform(), "textHeroName", "", engine::UiSkin::caption(70),
-                                                    {kMiddle, {0, 6}, {660, 110}}));
+  info.textHeroName.reset(&engine::WidgetKit::label(
+      ribbon.transform(), "textHeroName", "", engine::UiSkin::caption(70), {kMiddle, {0, 6}, {660, 110}}));
   info.itemTalentGold.reset(&talentLine(page, "itemTalentGold", -HeroInfoView::TALENT_SPREAD, Icon::Coin));
-  info.itemTalentDuration.reset(&talentLine(page, "itemTalentDuration", HeroInfoView::TALENT_SPREAD, Icon::Play));
+  info.itemTalentDuration.reset(
+      &talentLine(page, "itemTalentDuration", HeroInfoView::TALENT_SPREAD, Icon::Play));
 
   // The model in its window; the window's image is also the area a drag turns the model on.
   engine::PanelStyle windowStyle = engine::UiSkin::pill();
   windowStyle.radius = 40;
-  engine::Panel& window = engine::WidgetKit::panel(page, "modelWindow", windowStyle,
-                                                   {kTop, {0, -kModelRow + kModelHeight / 2}, {680, kModelHeight}});
+  engine::Panel& window = engine::WidgetKit::panel(
+      page, "modelWindow", windowStyle, {kTop, {0, -kModelRow + kModelHeight / 2}, {680, kModelHeight}});
   window.raycastTarget = false;
   engine::GameObject& view = engine::UiFactory::createStretched(window.transform(), "heroPreview");
   auto& image = view.addComponent<engine::CameraImage>();
@@ -214,21 +214,22 @@ PageViewHero& HeroPageBuilder::build(engine::World& world, engine::Transform& pa
 
   ButtonTextNode& sword = twoForms(page, "buttonSword", {kTop, {-430, -kModelRow + 100}, {150, 150}},
                                    ButtonColor::Blue, "", "", Icon::Sword, true);
-  ButtonTextNode& bow = twoForms(page, "buttonBow", {kTop, {-430, -kModelRow - 80}, {150, 150}}, ButtonColor::Blue,
-                                 "", "", Icon::Bow, true);
+  ButtonTextNode& bow = twoForms(page, "buttonBow", {kTop, {-430, -kModelRow - 80}, {150, 150}},
+                                 ButtonColor::Blue, "", "", Icon::Bow, true);
   info.heroActionButtons = {engine::Handle<ButtonTextNode>(&sword), engine::Handle<ButtonTextNode>(&bow)};
 
   info.buttonSelectNode.reset(&twoForms(page, "buttonSelect", {kTop, {0, -kButtonRow + 65}, {520, 130}},
                                         ButtonColor::Green, "SELECT", "IN USE", Icon::Check, false));
-  info.buttonUnlockDiamond.reset(&headedButton(page, "buttonUnlockDiamond", ButtonColor::Purple, "BUY", Icon::Diamond));
+  info.buttonUnlockDiamond.reset(
+      &headedButton(page, "buttonUnlockDiamond", ButtonColor::Purple, "BUY", Icon::Diamond));
   info.buttonCollectCard.reset(
       &headedButton(page, "buttonCollectCard", ButtonColor::Orange, "GET CARDS", Icon::ChestGolden));
 
   // The grid: four heroes a row, above the page bar.
   const float gridHeight = 2 * ITEM_HEIGHT + kGridSpacing;
-  engine::GameObject& grid = engine::UiFactory::createObject(
-      page, "gridLayout", kBottom, {0, HomeLook::BAR_HEIGHT + 24},
-      {4 * ITEM_WIDTH + 3 * kGridSpacing, gridHeight});
+  engine::GameObject& grid =
+      engine::UiFactory::createObject(page, "gridLayout", kBottom, {0, HomeLook::BAR_HEIGHT + 24},
+                                      {4 * ITEM_WIDTH + 3 * kGridSpacing, gridHeight});
   auto& layout = grid.addComponent<engine::GridLayoutGroup>();
   layout.cellSize = {ITEM_WIDTH, ITEM_HEIGHT};
   layout.spacing = {kGridSpacing, kGridSpacing};

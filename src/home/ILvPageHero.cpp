@@ -34,10 +34,12 @@ void ILvPageHero::setData(const HeroInfo& hero) {
   heroInfo = hero;
   const bool unlocked = HeroHelper::isHeroUnlocked(hero);
   if (engine::GameObject* frame = frameUnlocked.get()) frame->setActive(unlocked);
-  if (engine::GameObject* mark = markInUse.get()) mark->setActive(unlocked && HeroHelper::isSelected(hero.id));
+  if (engine::GameObject* mark = markInUse.get())
+    mark->setActive(unlocked && HeroHelper::isSelected(hero.id));
   if (engine::Label* name = textName.get()) name->text = hero.name;
   engine::GameObject* price = groupPrice.get();
-  if (unlocked || (hero.pricingStyle != HeroPricingStyle::Diamond && hero.pricingStyle != HeroPricingStyle::Card)) {
+  if (unlocked ||
+      (hero.pricingStyle != HeroPricingStyle::Diamond && hero.pricingStyle != HeroPricingStyle::Card)) {
     if (price) price->setActive(false);
   } else if (hero.pricingStyle == HeroPricingStyle::Diamond) {
     if (price) price->setActive(true);
@@ -51,8 +53,8 @@ void ILvPageHero::setData(const HeroInfo& hero) {
     if (ItemText* diamonds = itemPriceDiamond.get()) diamonds->setActive(false);
     if (ItemText* cards = itemNumCards.get()) {
       cards->setActive(true);
-      cards->setText(Corvel::RUtils::FormatString("{0}/{1}", HeroHelper::getCollectedCards(hero.id),
-                                                  hero.priceValue));
+      cards->setText(
+          Corvel::RUtils::FormatString("{0}/{1}", HeroHelper::getCollectedCards(hero.id), hero.priceValue));
     }
   }
   // The picture is made once per hero; a refresh only changes its grey.

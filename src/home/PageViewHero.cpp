@@ -60,7 +60,8 @@ void PageViewHero::setupHeroGridView() {
     if (HeroHelper::isSelected(hero.id) && view) view->setHeroInfo(hero);
   }
   // A stored hero that is not in the table still leaves the info view with a hero to show.
-  if (view && !view->heroInfo && !HeroHelper::listHero().empty()) view->setHeroInfo(HeroHelper::listHero()[0]);
+  if (view && !view->heroInfo && !HeroHelper::listHero().empty())
+    view->setHeroInfo(HeroHelper::listHero()[0]);
 }
 
 void PageViewHero::updateListHeroUI() { needToUpdateListHero = true; }
@@ -79,7 +80,8 @@ void PageViewHero::refreshGrid() {
   for (ILvPageHero* item : items()) {
     item->updateUI();
     // The highlight stays on the hero the info view shows.
-    if (view && view->heroInfo && item->heroInfo && item->heroInfo->id == view->heroInfo->id) item->setSelected();
+    if (view && view->heroInfo && item->heroInfo && item->heroInfo->id == view->heroInfo->id)
+      item->setSelected();
   }
 }
 
@@ -105,7 +107,8 @@ void PageViewHero::placeFocusMark() {
     if (DragToRotate* drag = dragToRotate.get()) target = &drag->transform();
   } else if (focusedIndex >= 0) {
     const std::vector<ILvPageHero*> list = items();
-    if (focusedIndex < static_cast<int>(list.size())) target = &list[static_cast<std::size_t>(focusedIndex)]->transform();
+    if (focusedIndex < static_cast<int>(list.size()))
+      target = &list[static_cast<std::size_t>(focusedIndex)]->transform();
   }
   mark->gameObject().setActive(target != nullptr);
   if (!target) return;

@@ -84,7 +84,9 @@ class HeroPageShots : public GameWindowTest {
     if (!r) return {0, 0, 0, 0};
     const float k = static_cast<float>(image.width) / platform.canvasSize().x;
     auto clampX = [&](float v) { return std::clamp(static_cast<int>(v * k), 0, image.width - 1); };
-    auto clampY = [&](float v) { return std::clamp(image.height - 1 - static_cast<int>(v * k), 0, image.height - 1); };
+    auto clampY = [&](float v) {
+      return std::clamp(image.height - 1 - static_cast<int>(v * k), 0, image.height - 1);
+    };
     return {clampX(r->x + r->w * inset), clampY(r->y + r->h * (1 - inset)), clampX(r->x + r->w * (1 - inset)),
             clampY(r->y + r->h * inset)};
   }
@@ -199,7 +201,8 @@ TEST_F(HeroPageShots, TheModelSlidesWithItsPageAndAPopupCoversIt) {
   CanvasGlobal::instance->showDialogOneButton("Heroes", "A popup over the model.", "Ok");
   frames(40);
   ASSERT_TRUE(shoot("heroes_under_popup"));
-  EXPECT_GT(changedShare(boxOf(modelRect(), 0.05f), uncovered), 0.5f) << "the popup and its backdrop cover the model";
+  EXPECT_GT(changedShare(boxOf(modelRect(), 0.05f), uncovered), 0.5f)
+      << "the popup and its backdrop cover the model";
 }
 
 }  // namespace

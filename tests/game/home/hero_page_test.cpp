@@ -25,11 +25,11 @@
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/scenes/SceneHelper.h"
 #include "shell/sound/SoundManager.h"
-#include "support/SoundWorld.h"
 #include "stage/GameManager.h"
 #include "stage/Hero.h"
 #include "stage/StageMap.h"
 #include "stage_ui/GameScene.h"
+#include "support/SoundWorld.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ class HeroPageTest : public ::testing::Test {
     tap(*home.world, PageViewWorld::instance->buttonPlay);
     ASSERT_TRUE(home.stepUntil(
         [&] {
-          return home.scene() == GameScene::NAME && GameManager::instance && GameManager::instance->isPlaying() &&
-                 !SceneHelper::isSwitching();
+          return home.scene() == GameScene::NAME && GameManager::instance &&
+                 GameManager::instance->isPlaying() && !SceneHelper::isSwitching();
         },
         8));
   }
@@ -104,7 +104,8 @@ class HeroPageTest : public ::testing::Test {
     ASSERT_NE(prefab, nullptr);
     EXPECT_EQ(Hero::instance->heroModel->gameObject().name(), prefab->name()) << "the stage's hero model";
     ASSERT_NE(gm.stageMap(), nullptr);
-    EXPECT_EQ(gm.timeLeft(), gm.stageMap()->duration + durationBonus) << "the countdown carries the time talent";
+    EXPECT_EQ(gm.timeLeft(), gm.stageMap()->duration + durationBonus)
+        << "the countdown carries the time talent";
     const std::int32_t gold = GoldHelper::gold();
     gm.onLevelComplete(0);
     ASSERT_TRUE(home.stepUntil([&] { return gm.stageGoldReward() > 0; }, 4));
@@ -212,7 +213,8 @@ TEST_F(HeroPageTest, BuyingTheDiamondHeroNeedsItsPriceAndThenUnlocksSelectsAndSt
   EXPECT_EQ(engine::Prefs::GetString("hero_id", ""), "h7");
   EXPECT_TRUE(shown(info().buttonSelectNode->buttonNegative)) << "in use";
   EXPECT_FALSE(shown(info().buttonUnlockDiamond));
-  for (const auto& node : info().heroActionButtons) EXPECT_TRUE(node->isPositive()) << "its weapons are usable";
+  for (const auto& node : info().heroActionButtons)
+    EXPECT_TRUE(node->isPositive()) << "its weapons are usable";
   ILvPageHero* h7 = item("h7");
   ASSERT_NE(h7, nullptr);
   EXPECT_FALSE(h7->pictureImage()->greyscale) << "in colour";
@@ -329,7 +331,8 @@ TEST_F(HeroPageTest, ADragTurnsTheModelByTheRateAndShowingThePageAgainResetsIt) 
   EXPECT_GT(std::fabs(signedTurn), std::fabs(most) * 0.7f) << signedTurn;
   EXPECT_LE(std::fabs(signedTurn), std::fabs(most) + 0.5f) << signedTurn;
   EXPECT_EQ(signedTurn > 0, most > 0);
-  EXPECT_EQ(hometest::panel().currentPage, MainUIPanel::PAGE_HERO_INDEX) << "the drag turned, it did not page";
+  EXPECT_EQ(hometest::panel().currentPage, MainUIPanel::PAGE_HERO_INDEX)
+      << "the drag turned, it did not page";
 
   hometest::panel().goToPage(MainUIPanel::PAGE_WORLD_INDEX);
   home.world->stepSeconds(1);
@@ -368,7 +371,8 @@ TEST_F(HeroPageTest, TheKeyboardWalksTheGridSelectsAndTurnsTheModel) {
   EXPECT_NEAR(holder.localEulerAngles().y, PageViewHero::KEY_TURN_DEGREES, 0.01f);
   home.world->input().injectWheel({0, -2});
   home.world->stepFrames(2);
-  EXPECT_NEAR(holder.localEulerAngles().y, 360 - PageViewHero::KEY_TURN_DEGREES, 0.01f) << "the wheel turns it too";
+  EXPECT_NEAR(holder.localEulerAngles().y, 360 - PageViewHero::KEY_TURN_DEGREES, 0.01f)
+      << "the wheel turns it too";
   pressKey(*home.world, Key::Down);
   EXPECT_EQ(page().focusedIndex, 1) << "back to the hero shown";
 }
@@ -396,7 +400,6 @@ TEST_F(HeroPageTest, SelectingPlaysTheBlowOfTheWeaponHeldWithItsSound) {
   EXPECT_EQ(model.playingState(), model.animAttackBow.name) << "the bow's shot";
   home.world->stepSeconds(model.attackRangedSound.delay + 0.05f);
   EXPECT_TRUE(heard(model.attackRangedSound.clip)) << "the bow's sound";
-
 }
 
 TEST_F(HeroPageTest, AFreshStartBuysTheRoyalWitcherAndPlaysWithIt) {
