@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiGeometry.h"
 #include "home/MainUIPanel.h"
 #include "progress/HeroHelper.h"
 #include "shell/popups/BackPressHandler.h"
@@ -148,8 +149,16 @@ void PageViewHero::update() {
   }
   if (focusedIndex == FOCUS_INFO) {
     DragToRotate* drag = dragToRotate.get();
-    const float turn = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f) + input.wheelDelta().y;
-    if (drag && turn != 0) drag->turnBy(turn * KEY_TURN_DEGREES);
+    float wheel = input.wheelDelta().y;
+    // Over the model the drag area takes the wheel itself; it turns the model once either way.
+    if (wheel != 0 && drag) {
+      const std::optional<engine::Vec2> local =
+          engine::UiGeometry::screenToLocal(drag->rectTransform(), input.pointerPosition());
+      if (local && drag->rectTransform().rect().contains(*local)) wheel = 0;
+    }
+    const float keys = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+    if (drag && (keys != 0 || wheel != 0))
+      drag->turnBy(keys * KEY_TURN_DEGREES + wheel * DragToRotate::WHEEL_STEP_DEGREES);
     if (down && count > 0) setFocus(shownIndex());
     if (input.keyPressed(Key::Enter) && view) view->onPrimaryAction();
     return;

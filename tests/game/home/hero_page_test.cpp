@@ -369,10 +369,21 @@ TEST_F(HeroPageTest, TheKeyboardWalksTheGridSelectsAndTurnsTheModel) {
   engine::Transform& holder = *page().dragToRotate->rotateTarget;
   pressKey(*home.world, Key::Right);
   EXPECT_NEAR(holder.localEulerAngles().y, PageViewHero::KEY_TURN_DEGREES, 0.01f);
+  // The wheel turns it by its step, once, whether the pointer is over the model or elsewhere.
+  const float step = DragToRotate::WHEEL_STEP_DEGREES;
+  home.world->input().injectPointerMove(stageuitest::screenCentre(page().dragToRotate->gameObject()));
+  home.world->stepFrames(1);
   home.world->input().injectWheel({0, -2});
   home.world->stepFrames(2);
-  EXPECT_NEAR(holder.localEulerAngles().y, 360 - PageViewHero::KEY_TURN_DEGREES, 0.01f)
-      << "the wheel turns it too";
+  EXPECT_NEAR(holder.localEulerAngles().y, 360 + PageViewHero::KEY_TURN_DEGREES - 2 * step, 0.01f)
+      << "the wheel over the model";
+  home.world->input().injectPointerMove(stageuitest::screenCentre(item("h8")->gameObject()));
+  home.world->stepFrames(1);
+  home.world->input().injectWheel({0, -1});
+  home.world->stepFrames(2);
+  EXPECT_NEAR(holder.localEulerAngles().y, 360 + PageViewHero::KEY_TURN_DEGREES - 3 * step, 0.01f)
+      << "the wheel elsewhere while the info view has the focus";
+  EXPECT_EQ(hometest::panel().currentPage, MainUIPanel::PAGE_HERO_INDEX);
   pressKey(*home.world, Key::Down);
   EXPECT_EQ(page().focusedIndex, 1) << "back to the hero shown";
 }
