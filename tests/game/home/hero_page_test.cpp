@@ -227,6 +227,10 @@ TEST_F(HeroPageTest, BuyingTheDiamondHeroNeedsItsPriceAndThenUnlocksSelectsAndSt
   home.world->stepSeconds(HeroInfoView::ATTACK_HOLD + 0.1f);
   EXPECT_EQ(info().currentHeroModel->playingState(), info().currentHeroModel->animIdle.name) << "then idles";
 
+  DiamondHelper::update(1000);
+  info().onClickButtonUnlockWithDiamond();
+  EXPECT_EQ(DiamondHelper::diamonds(), 1000) << "a bought hero is never paid for again";
+
   home.restart();
   openHeroPage();
   EXPECT_TRUE(HeroHelper::isSelected("h7")) << "a restart finds it bought and selected";
@@ -246,6 +250,23 @@ TEST_F(HeroPageTest, ASelectedHerosModelAndTalentsPlayTheNextStage) {
   playFromHome();
   if (HasFatalFailure()) return;
   expectStageUses("h3", 10, 20);
+}
+
+TEST_F(HeroPageTest, GetCardsLeadsToTheShop) {
+  openHeroPage();
+  tapItem("h6");
+  tapForm(info().buttonCollectCard);
+  EXPECT_EQ(hometest::panel().currentPage, MainUIPanel::PAGE_SHOP_INDEX);
+  hometest::panel().goToPage(MainUIPanel::PAGE_HERO_INDEX);
+  home.world->stepSeconds(1);
+  // From the keyboard: the info view's Enter does what its button offers.
+  // Spearman stands in the second row: the focus starts on it, then climbs to the info view.
+  for (int expected : {4, 0, PageViewHero::FOCUS_INFO}) {
+    stageuitest::pressKey(*home.world, engine::Key::Up);
+    ASSERT_EQ(page().focusedIndex, expected);
+  }
+  stageuitest::pressKey(*home.world, engine::Key::Enter);
+  EXPECT_EQ(hometest::panel().currentPage, MainUIPanel::PAGE_SHOP_INDEX);
 }
 
 TEST_F(HeroPageTest, CardsThatCameWhileThePageWasAwayShowInTheGridAndTheInfoView) {
