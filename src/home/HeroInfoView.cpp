@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "home/ILvPageHero.h"
@@ -62,6 +63,12 @@ void HeroInfoView::setHeroInfo(const HeroInfo& hero) {
       engine::GameObject& model = world()->instantiate(*prefab, holder);
       putOnLayer(model.transform(), PREVIEW_LAYER);
       currentHeroModel.reset(model.getComponent<HeroModel>());
+      // A model without its component could never be replaced by the next hero's: it goes at once.
+      if (!currentHeroModel) {
+        engine::logLine("HeroInfoView: the model at " + ResourceLoader::pathHeroModel(hero.id) +
+                        " has no HeroModel");
+        engine::destroy(model);
+      }
     }
   }
   if (HeroModel* model = currentHeroModel.get()) model->useWeapon(WeaponType::Sword);
