@@ -252,6 +252,25 @@ TEST_F(HeroPageTest, ASelectedHerosModelAndTalentsPlayTheNextStage) {
   expectStageUses("h3", 10, 20);
 }
 
+TEST_F(HeroPageTest, AModelAssetWithoutItsComponentLeavesAnEmptyWindowAndALogLine) {
+  home.world->resources().registerBuilder(ResourceLoader::pathHeroModel("h2"), [] {
+    return engine::GameObject::createDetachedWith<engine::Transform>("notAHero");
+  });
+  openHeroPage();
+  tapItem("h2");
+  home.world->stepFrames(2);
+  EXPECT_FALSE(info().currentHeroModel);
+  EXPECT_EQ(info().heroPreviewHolder->childCount(), 0) << "nothing is left behind in the model's scene";
+  bool logged = false;
+  for (const std::string& line : quiet.lines())
+    logged = logged || line.find("Heroes/h2") != std::string::npos;
+  EXPECT_TRUE(logged);
+  tapItem("h1");
+  home.world->stepFrames(2);
+  ASSERT_TRUE(info().currentHeroModel) << "the next hero still shows";
+  EXPECT_EQ(info().heroPreviewHolder->childCount(), 1);
+}
+
 TEST_F(HeroPageTest, GetCardsLeadsToTheShop) {
   openHeroPage();
   tapItem("h6");
