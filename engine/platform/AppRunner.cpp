@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/render/ImageFile.h"
+#include "engine/services/SettableClock.h"
 
 namespace engine {
 
@@ -109,6 +110,9 @@ void AppRunner::handleScript(const ScriptAction& a) {
       break;
     case ScriptAction::Kind::Screenshot:
       pendingShots_.push_back(a.path);
+      break;
+    case ScriptAction::Kind::AdvanceClock:
+      SettableClock::advance(a.clockSeconds);
       break;
     case ScriptAction::Kind::Quit:
       quit_ = true;

@@ -14,6 +14,7 @@
 #include "engine/platform/NullPlatform.h"
 #include "engine/platform/WindowStateStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/SettableClock.h"
 
 namespace engine {
 
@@ -85,6 +86,13 @@ int runApplication(int argc, const char* const* argv, const AppConfig& config) {
   int exitCode = 0;
   {
     World world(wc);
+    // The set clock runs with the frame loop's real time: a headless run sees one clock second per
+    // second of frames, and its script can move the clock on.
+    struct ClockGuard {
+      ~ClockGuard() { SettableClock::stop(); }
+    } clockGuard;
+    SettableClock::setElapsedSource([&world] { return world.clock().realtimeSinceStartup; });
+    if (options.clockStart) SettableClock::start(*options.clockStart);
     std::unique_ptr<NullAudioDevice> silent;
     if (options.headless || !platform->openAudio(mixer)) {
       if (!options.headless) logLine("audio: " + platform->error() + "; playing silently");

@@ -5,6 +5,8 @@
 #include <map>
 #include <ostream>
 
+#include "engine/services/Iso8601.h"
+
 namespace engine {
 
 bool parseWindowSize(const std::string& text, int& width, int& height) {
@@ -33,6 +35,8 @@ bool parseWholeNumber(std::string_view text, long long min, long long max, long 
   value = v;
   return true;
 }
+
+std::optional<DateTime> parseClockStart(std::string_view text) { return Iso8601::parse(text); }
 
 namespace {
 
@@ -98,6 +102,18 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, const std:
           },
           "", ""));
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+  std::string clock;
+  takes["--clock"] = "--clock takes a local date and time, e.g. 2026-12-25T09:00:00";
+  app.add_option("--clock", clock,
+                 "Start the game's clock at a local date and time, e.g. 2026-12-25T09:00:00 (it runs on "
+                 "from there)")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            return parseClockStart(s)
+                       ? std::string()
+                       : "--clock takes a local date and time such as 2026-12-25T09:00:00, not '" + s + "'";
+          },
+          "", ""));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ValidationError& e) {
@@ -127,6 +143,7 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, const std:
   o.seedGiven = app.count("--seed") > 0;
   o.fullscreenGiven = app.count("--fullscreen") > 0;
   if (!window.empty()) parseWindowSize(window, o.windowWidth, o.windowHeight);
+  if (!clock.empty()) o.clockStart = parseClockStart(clock);
   return {true, 0};
 }
 

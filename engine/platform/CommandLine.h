@@ -3,26 +3,30 @@
 // with 0; a bad option prints a message to standard error and ends it with a non-zero code.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/services/DateTime.h"
 
 namespace engine {
 
 /// What the command line asked for.
 struct LaunchOptions {
-  bool headless = false;         // no window and no sound device
-  std::string dataDir;           // where preferences, window state and screenshots live
-  std::string scene;             // the scene to start in (empty: the default scene)
-  std::string screenshotPath;    // a PNG of the frame after screenshotFrame frames
-  int screenshotFrame = 0;       // 0: at the last frame of --frames, else after 60 frames
-  std::string scriptPath;        // an input script to play
-  int frames = 0;                // quit after this many frames (0: run until closed)
-  unsigned seed = 0;             // seed of the game's random generator
-  bool seedGiven = false;        // --seed was given
-  int windowWidth = 0;           // window size from --window (0: remembered or default)
-  int windowHeight = 0;          // window height from --window
-  bool fullscreen = false;       // start in full screen
-  bool fullscreenGiven = false;  // --fullscreen was given
+  bool headless = false;               // no window and no sound device
+  std::string dataDir;                 // where preferences, window state and screenshots live
+  std::string scene;                   // the scene to start in (empty: the default scene)
+  std::string screenshotPath;          // a PNG of the frame after screenshotFrame frames
+  int screenshotFrame = 0;             // 0: at the last frame of --frames, else after 60 frames
+  std::string scriptPath;              // an input script to play
+  int frames = 0;                      // quit after this many frames (0: run until closed)
+  unsigned seed = 0;                   // seed of the game's random generator
+  bool seedGiven = false;              // --seed was given
+  int windowWidth = 0;                 // window size from --window (0: remembered or default)
+  int windowHeight = 0;                // window height from --window
+  bool fullscreen = false;             // start in full screen
+  bool fullscreenGiven = false;        // --fullscreen was given
+  std::optional<DateTime> clockStart;  // --clock: the local date and time the game's clock starts at
 };
 
 /// The outcome of reading the command line.
@@ -44,6 +48,9 @@ inline constexpr int kMinWindowSide = 100;
 /// The largest window side --window takes; the display may hold less (the window is then fitted).
 inline constexpr int kMaxWindowSide = 16384;
 
+/// Reads the local date and time of --clock (ISO 8601, such as 2026-12-25T09:00:00); none when the
+/// text is not one.
+std::optional<DateTime> parseClockStart(std::string_view text);
 /// Reads a size written as WIDTHxHEIGHT (each kMinWindowSide..kMaxWindowSide); false when it is
 /// not one.
 bool parseWindowSize(const std::string& text, int& width, int& height);

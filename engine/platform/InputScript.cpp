@@ -61,6 +61,44 @@ bool InputScript::parseFrameNumber(std::string_view digits, long long& frame, st
   return true;
 }
 
+bool InputScript::parseDuration(std::string_view text, double& seconds, std::string& why) {
+  const std::string form = "a duration is a number with its unit s, m, h or d, such as 7h, 90m or -2h";
+  if (text.empty()) {
+    why = form;
+    return false;
+  }
+  double unit = 0;
+  switch (std::tolower(static_cast<unsigned char>(text.back()))) {
+    case 's':
+      unit = 1;
+      break;
+    case 'm':
+      unit = 60;
+      break;
+    case 'h':
+      unit = 3600;
+      break;
+    case 'd':
+      unit = 86400;
+      break;
+    default:
+      why = "no unit; " + form;
+      return false;
+  }
+  double amount = 0;
+  if (!parseNumber(text.substr(0, text.size() - 1), amount)) {
+    why = "not a number; " + form;
+    return false;
+  }
+  const double total = amount * unit;
+  if (!(std::fabs(total) <= kMaxClockDays * 86400)) {
+    why = "too long; at most " + std::to_string(static_cast<long long>(kMaxClockDays)) + " days either way";
+    return false;
+  }
+  seconds = total;
+  return true;
+}
+
 std::optional<Key> InputScript::keyFromName(std::string_view name) {
   static const std::pair<const char*, Key> kNames[] = {
       {"up", Key::Up},       {"down", Key::Down}, {"left", Key::Left},     {"right", Key::Right},
@@ -158,6 +196,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, const std::
       if (!needArgs(1)) return fail("'screenshot' needs one file name");
       a.kind = ScriptAction::Kind::Screenshot;
       a.path = std::string(w[2]);
+    } else if (verb == "advance-clock") {
+      if (!needArgs(1)) return fail("'advance-clock' needs one duration, such as 7h");
+      std::string why;
+      if (!parseDuration(w[2], a.clockSeconds, why))
+        return fail("bad duration '" + std::string(w[2]) + "': " + why);
+      a.kind = ScriptAction::Kind::AdvanceClock;
     } else if (verb == "quit") {
       if (!needArgs(0)) return fail("'quit' takes nothing");
       a.kind = ScriptAction::Kind::Quit;

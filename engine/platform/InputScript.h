@@ -12,6 +12,10 @@
 //   <when> wheel <x> <y> <n>   the pointer at (x, y) and the mouse wheel turned n notches (positive:
 //                              away from the user)
 //   <when> screenshot <file>   writes the frame as a PNG
+//   <when> advance-clock <d>   moves the local clock on by the duration d: a number with its unit,
+//                              s, m, h or d (`7h`, `90m`, `1.5d`); a minus moves it back (`-2h`).
+//                              At most 36500 days either way. Without --clock the clock starts at
+//                              the device's time first.
 //   <when> quit                ends the run
 //
 // <when> is seconds since the start (`1.5`, at most 1e9) or a frame number (`f90`, a whole number
@@ -33,16 +37,28 @@ namespace engine {
 
 /// One scripted action.
 struct ScriptAction {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Key, Tap, Back, Wheel, Screenshot, Quit };
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Key,
+    Tap,
+    Back,
+    Wheel,
+    Screenshot,
+    AdvanceClock,
+    Quit
+  };
   Kind kind = Kind::Quit;
   bool atFrame = false;  // `when` is a frame number instead of seconds
   double when = 0;
-  Vec2 position;         // pointer actions: design canvas units
-  Key key = Key::Count;  // key and tap actions
-  bool down = false;     // key actions: pressed or released
-  Vec2 wheel;            // wheel actions: notches turned
-  std::string path;      // screenshot actions: the file
-  int line = 0;          // where it was read, for messages
+  Vec2 position;            // pointer actions: design canvas units
+  Key key = Key::Count;     // key and tap actions
+  bool down = false;        // key actions: pressed or released
+  Vec2 wheel;               // wheel actions: notches turned
+  std::string path;         // screenshot actions: the file
+  double clockSeconds = 0;  // advance-clock actions: seconds to move the clock (negative: back)
+  int line = 0;             // where it was read, for messages
 };
 
 class InputScript {
@@ -66,6 +82,12 @@ class InputScript {
   /// Reads the digits after a frame's 'f' as a whole number from 0 to kMaxFrame; false with `why`
   /// saying what is wrong otherwise.
   static bool parseFrameNumber(std::string_view digits, long long& frame, std::string& why);
+
+  /// The most days advance-clock moves the clock either way.
+  static constexpr double kMaxClockDays = 36500;
+  /// Reads a duration such as `7h`, `90m`, `-2h`, `30s` or `1.5d` into seconds; false with `why`
+  /// saying what is wrong otherwise.
+  static bool parseDuration(std::string_view text, double& seconds, std::string& why);
 
   /// The key named in a script (case-insensitive), or none.
   static std::optional<Key> keyFromName(std::string_view name);

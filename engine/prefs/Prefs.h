@@ -86,8 +86,22 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   /// deleteAll on the current world's store.
   static void DeleteAll();
-  /// flush on the current world's store.
+  /// flush on the current world's store; while a FlushGroup lives, only notes that a flush is due.
   static bool Save();
+
+  /// Changes that belong together reach the file together: while a group lives, Save() flushes
+  /// nothing, and when the last group ends one flush makes everything set meanwhile durable in one
+  /// transaction (when a Save() was asked for). Groups may nest.
+  class FlushGroup {
+   public:
+    FlushGroup();
+    /// Flushes the current world's store once when a Save() came during the outermost group.
+    ~FlushGroup();
+    FlushGroup(const FlushGroup&) = delete;
+    FlushGroup& operator=(const FlushGroup&) = delete;
+  };
+  /// True while a FlushGroup lives.
+  static bool flushGroupOpen();
 
   /// The store's file in the user's data directory: `$SLIDEBOUND_DATA_DIR/prefs.sqlite3` if that
   /// variable is set, else `$XDG_DATA_HOME` (or `~/.local/share`) + `/slidebound/prefs.sqlite3`.

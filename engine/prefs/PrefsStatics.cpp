@@ -20,6 +20,37 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 bool Prefs::HasKey(std::string_view key) { return World::current().prefs().hasKey(key); }
 void Prefs::DeleteKey(std::string_view key) { World::current().prefs().deleteKey(key); }
 void Prefs::DeleteAll() { World::current().prefs().deleteAll(); }
-bool Prefs::Save() { return World::current().prefs().flush(); }
+namespace {
+
+struct GroupState {
+  int depth = 0;
+  bool flushDue = false;
+};
+
+GroupState& group() {
+  static GroupState g;
+  return g;
+}
+
+}  // namespace
+
+bool Prefs::Save() {
+  if (group().depth > 0) {
+    group().flushDue = true;
+    return true;
+  }
+  return World::current().prefs().flush();
+}
+
+Prefs::FlushGroup::FlushGroup() { ++group().depth; }
+
+Prefs::FlushGroup::~FlushGroup() {
+  GroupState& g = group();
+  if (--g.depth > 0 || !g.flushDue) return;
+  g.flushDue = false;
+  World::current().prefs().flush();
+}
+
+bool Prefs::flushGroupOpen() { return group().depth > 0; }
 
 }  // namespace engine

@@ -15,6 +15,12 @@
 namespace engine {
 
 namespace {
+// stb's reason for the last failure, or a plain one when it gives none.
+std::string failureReason() {
+  const char* reason = stbi_failure_reason();
+  return reason && *reason ? std::string(reason) : std::string("not a PNG or JPEG picture");
+}
+
 void appendBytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<unsigned char>*>(context);
   auto* p = static_cast<unsigned char*>(data);
@@ -57,7 +63,7 @@ std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes, std::s
   int w = 0, h = 0, n = 0;
   // The header first: a small file can still claim a picture too large to hold.
   if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &n)) {
-    why = stbi_failure_reason() ? stbi_failure_reason() : "not a PNG or JPEG picture";
+    why = failureReason();
     return std::nullopt;
   }
   if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
@@ -67,7 +73,7 @@ std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes, std::s
   }
   unsigned char* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &n, 4);
   if (!data) {
-    why = stbi_failure_reason() ? stbi_failure_reason() : "not a PNG or JPEG picture";
+    why = failureReason();
     return std::nullopt;
   }
   Image img;

@@ -21,7 +21,8 @@ std::string HeroCardPreview::pictureFile(std::string_view heroId) {
 }
 
 std::unique_ptr<engine::GameObject> HeroCardPreview::build(std::string_view heroId, const std::string& file) {
-  auto root = engine::GameObject::createDetachedWith<engine::RectTransform>("HeroCard_" + std::string(heroId));
+  auto root =
+      engine::GameObject::createDetachedWith<engine::RectTransform>("HeroCard_" + std::string(heroId));
   root->setLayer(engine::Layer::UI);
   engine::UiFactory::rectOf(*root).stretchToParent();
   auto& image = root->addComponent<engine::UiImage>();

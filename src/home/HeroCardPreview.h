@@ -19,7 +19,8 @@ class HeroCardPreview : public engine::Component {
  public:
   HeroCardPreview() = default;
   /// Copies the reference.
-  HeroCardPreview(const HeroCardPreview& other) : engine::Component(other), imagePreview(other.imagePreview) {}
+  HeroCardPreview(const HeroCardPreview& other)
+      : engine::Component(other), imagePreview(other.imagePreview) {}
 
   /// Size of a card picture in design units (the pictures are drawn at this shape).
   static constexpr engine::Vec2 CARD_SIZE{225, 400};

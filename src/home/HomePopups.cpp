@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "home/ChapterArt.h"
+#include "home/ChestArt.h"
 #include "home/HeroCardPreview.h"
 #include "home/PopupListChapter.h"
 #include "home/PopupProgressionReward.h"
@@ -20,6 +21,11 @@ std::vector<std::pair<std::string, engine::Resources::Builder>> templates() {
   std::vector<std::pair<std::string, engine::Resources::Builder>> list = {
       {ResourceLoader::getPathPopup<PopupListChapter>(), &PopupListChapter::buildTemplate},
       {ResourceLoader::getPathPopup<PopupProgressionReward>(), &PopupProgressionReward::buildTemplate},
+      {ResourceLoader::getPathPopup<PopupOpenChest>(), &PopupOpenChest::buildTemplate},
+      {std::string(ResourceLoader::PATH_OPEN_GOLDEN_CHEST),
+       [] { return ChestArt::buildChest(ChestKind::Golden); }},
+      {std::string(ResourceLoader::PATH_OPEN_LEGENDARY_CHEST),
+       [] { return ChestArt::buildChest(ChestKind::Legendary); }},
   };
   for (std::int32_t c = 1; c <= GameProgress::getMaxChapter(); ++c) {
     list.emplace_back(ResourceLoader::pathChapterPreviewFull(c), [c] { return ChapterArt::buildPreview(c); });
@@ -43,6 +49,17 @@ PopupListChapter* HomePopups::showPopupListChapter() {
 PopupProgressionReward* HomePopups::showPopupProgressionReward() {
   CanvasGlobal* canvas = CanvasGlobal::instance;
   return canvas ? canvas->openPopupInternal<PopupProgressionReward>() : nullptr;
+}
+
+PopupOpenChest* HomePopups::showPopupOpenChest(ChestKind kind, std::vector<HeroCardReward> rewards) {
+  CanvasGlobal* canvas = CanvasGlobal::instance;
+  PopupOpenChest* popup = canvas ? canvas->openPopupInternal<PopupOpenChest>() : nullptr;
+  if (!popup) return nullptr;
+  if (kind == ChestKind::Golden)
+    popup->setupGoldenChest(std::move(rewards));
+  else
+    popup->setupLegendaryChest(std::move(rewards));
+  return popup;
 }
 
 void HomePopups::registerWith(engine::Resources& resources) {

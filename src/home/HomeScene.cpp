@@ -22,6 +22,7 @@
 #include "home/PageViewHero.h"
 #include "home/PageViewSetting.h"
 #include "home/PageViewWorld.h"
+#include "home/ShopLayout.h"
 #include "shell/art/IconAtlas.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "shell/sound/ButtonSoundAgent.h"
@@ -131,7 +132,7 @@ void HomeScene::build(engine::World& world, const Config& config) {
         view = &buildWorldPage(page.transform());
         break;
       case MainUIPanel::PAGE_SHOP_INDEX:
-        view = &buildPlainPage(page.transform(), "SHOP", "The shop opens its doors here.");
+        view = &ShopLayout::build(page.transform());
         break;
       default:
         view = &buildSettingsPage(page.transform());

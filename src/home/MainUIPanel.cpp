@@ -89,13 +89,18 @@ void MainUIPanel::OnValueChanged(engine::Vec2 position) {
         {highlightX(std::clamp(position.x, 0.0f, 1.0f)), handle->anchoredPosition().y});
 }
 
-void MainUIPanel::onClickUIGoldDirector() { goToPage(PAGE_SHOP_INDEX); }
+void MainUIPanel::onClickUIGoldDirector() { scrollShopTo(ShopSection::Gold); }
 
-void MainUIPanel::onClickUIDiamondDirector() { goToPage(PAGE_SHOP_INDEX); }
+void MainUIPanel::onClickUIDiamondDirector() { scrollShopTo(ShopSection::Diamond); }
 
-void MainUIPanel::onClickUIHintDirector() { goToPage(PAGE_SHOP_INDEX); }
+void MainUIPanel::onClickUIHintDirector() { scrollShopTo(ShopSection::Hint); }
 
-void MainUIPanel::showShopChest() { goToPage(PAGE_SHOP_INDEX); }
+void MainUIPanel::showShopChest() { scrollShopTo(ShopSection::Chest); }
+
+void MainUIPanel::scrollShopTo(ShopSection section) {
+  goToPage(PAGE_SHOP_INDEX);
+  if (PageViewShop* shop = PageViewShop::instance) shop->scrollTo(section);
+}
 
 bool MainUIPanel::popupOnTop() const {
   const auto& stack = BackPressHandler::listeners();

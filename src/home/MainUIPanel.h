@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "home/MenuPageView.h"
 #include "home/PageScrollbarItem.h"
+#include "home/PageViewShop.h"
 #include "home/ScrollRectBase.h"
 #include "shell/popups/BackPressListener.h"
 
@@ -75,6 +76,8 @@ class MainUIPanel : public engine::Component, public BackPressListener {
   void onClickUIHintDirector();
   /// To the shop, at its chests.
   void showShopChest();
+  /// To the shop, scrolled to `section`.
+  void scrollShopTo(ShopSection section);
   /// The back key with no popup open: the world page, or the question whether to quit there.
   bool onBackPress() override;
 

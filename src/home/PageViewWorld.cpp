@@ -5,9 +5,9 @@
 #include "home/HomePopups.h"
 #include "home/PopupListChapter.h"
 #include "home/PopupProgressionReward.h"
+#include "home/ShopChestView.h"
 #include "progress/GameProgress.h"
 #include "progress/ProgressionRewardHelper.h"
-#include "progress/wallets/ChestKeyHelper.h"
 #include "shell/assets/ResourceLoader.h"
 #include "shell/events/PageScrollBarNotificationEvent.h"
 #include "shell/popups/DialogHelper.h"
@@ -67,8 +67,7 @@ void PageViewWorld::refreshIconNotiProgressionChest() {
   const bool waiting = ProgressionRewardHelper::hasUnclaimedReward();
   if (engine::GameObject* badge = iconNotiProgressionChest.get()) badge->setActive(waiting);
   PageScrollBarNotificationEvent::trigger(1, waiting);
-  // FIXME: the shop's timed rewards join this badge when the shop page is built.
-  PageScrollBarNotificationEvent::trigger(2, ChestKeyHelper::gKeys() + ChestKeyHelper::lKeys() > 0);
+  PageScrollBarNotificationEvent::trigger(2, ShopChestView::isAnyChestWaiting());
 }
 
 void PageViewWorld::onClickChapterIcon() { HomePopups::showPopupListChapter(); }

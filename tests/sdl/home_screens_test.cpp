@@ -15,11 +15,14 @@
 #include "home/InitScript.h"
 #include "home/LoadingScene.h"
 #include "home/MainUIPanel.h"
+#include "home/PageViewShop.h"
 #include "home/PageViewWorld.h"
 #include "home/PopupListChapter.h"
+#include "home/PopupOpenChest.h"
 #include "home/PopupProgressionReward.h"
 #include "progress/GameProgress.h"
 #include "progress/ProgressionRewardHelper.h"
+#include "progress/wallets/GoldHelper.h"
 #include "shell/popups/BackPressHandler.h"
 #include "shell/popups/CanvasGlobal.h"
 #include "support/TestPaths.h"
@@ -142,6 +145,47 @@ TEST_F(HomeScreens, TheChapterListOnALockedChapterAndTheRewardsInEachForm) {
     EXPECT_TRUE(newPicture(seen)) << name;
   }
   EXPECT_TRUE(rewards->nodeUnlocked->itemNegative->activeInHierarchy()) << "the last one shown is locked";
+}
+
+TEST_F(HomeScreens, TheShopsSectionsAndAChestInFlightAndAtTheEnd) {
+  if (!open(HomeScene::NAME, [] { GoldHelper::update(1800); })) GTEST_SKIP() << error;
+  frames(60);
+  MainUIPanel::instance->goToPage(MainUIPanel::PAGE_SHOP_INDEX);
+  frames(80);
+  PageViewShop& shop = *PageViewShop::instance;
+  std::vector<engine::Image> seen;
+  const std::vector<std::pair<ShopSection, const char*>> sections = {{ShopSection::Chest, "shop_chests"},
+                                                                     {ShopSection::Diamond, "shop_diamonds"},
+                                                                     {ShopSection::Gold, "shop_gold"},
+                                                                     {ShopSection::Hint, "shop_hints"}};
+  for (const auto& [section, name] : sections) {
+    shop.scrollTo(section);
+    frames(40);
+    ASSERT_TRUE(shoot(name));
+    EXPECT_TRUE(newPicture(seen)) << name << " looks like another section";
+  }
+  shop.scrollTo(ShopSection::Chest);
+  frames(40);
+  shop.shopChestView->onClickButtonGChestGold();
+  auto it = CanvasGlobal::instance->GOCache.find(PopupOpenChest::CLASS_NAME);
+  ASSERT_NE(it, CanvasGlobal::instance->GOCache.end());
+  PopupOpenChest* chest = it->second ? it->second->getComponent<PopupOpenChest>() : nullptr;
+  ASSERT_NE(chest, nullptr);
+  for (int i = 0; i < 240 && !chest->hasShownUp(); ++i) frames(1);
+  ASSERT_TRUE(chest->hasShownUp()) << "the chest opened";
+  frames(30);
+  ASSERT_TRUE(shoot("chest_flight"));
+  EXPECT_FALSE(chest->isButtonBackShown());
+  auto allArrived = [chest] {
+    for (const auto& card : chest->cards)
+      if (!card || !card->hasArrived()) return false;
+    return true;
+  };
+  for (int i = 0; i < 360 && !(allArrived() && chest->isButtonBackShown()); ++i) frames(1);
+  ASSERT_TRUE(shoot("chest_end"));
+  EXPECT_TRUE(chest->isButtonBackShown());
+  EXPECT_TRUE(newPicture(seen)) << "the chest's end looks like its flight";
+  EXPECT_TRUE(allArrived());
 }
 
 }  // namespace

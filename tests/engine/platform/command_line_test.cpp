@@ -61,7 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--window", "540x"},
                       std::vector<const char*>{"--window", "10x10"}, std::vector<const char*>{"--seed", "x"},
                       std::vector<const char*>{"--script", "/no/such/file"},
-                      std::vector<const char*>{"stray"}));
+                      std::vector<const char*>{"stray"}, std::vector<const char*>{"--clock"},
+                      std::vector<const char*>{"--clock", "tomorrow"},
+                      std::vector<const char*>{"--clock", "2026-02-30T09:00:00"},
+                      std::vector<const char*>{"--clock", "2026-12-25T25:00:00"}));
+
+TEST(CommandLine, ClockStartsAtTheLocalDateAndTimeGiven) {
+  Parsed p = parse({"--clock", "2026-12-25T09:30:15"});
+  ASSERT_TRUE(p.result.run) << p.err;
+  ASSERT_TRUE(p.options.clockStart);
+  EXPECT_EQ(*p.options.clockStart, *DateTime::fromParts(2026, 12, 25, 9, 30, 15));
+  Parsed bad = parse({"--clock", "soon"});
+  EXPECT_NE(bad.err.find("--clock takes a local date and time such as 2026-12-25T09:00:00, not 'soon'"),
+            std::string::npos)
+      << bad.err;
+  EXPECT_FALSE(parse({}).options.clockStart);
+}
 
 TEST(CommandLine, EveryOptionIsRead) {
   Parsed p = parse({"--headless", "--data-dir", "/tmp/d", "--scene", "demo", "--screenshot", "s.png",

@@ -68,7 +68,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"1 key hyper down", "unknown key"}, BadLine{"1 jump", "unknown action"},
                       BadLine{"1", "missing action"}, BadLine{"1 screenshot", "one file name"},
                       BadLine{"1 quit now", "takes nothing"}, BadLine{"f1.5 back", "bad frame"},
-                      BadLine{"1 tap", "needs a key"}));
+                      BadLine{"1 tap", "needs a key"}, BadLine{"1 advance-clock", "one duration"},
+                      BadLine{"1 advance-clock 7", "no unit"}, BadLine{"1 advance-clock 7y", "no unit"},
+                      BadLine{"1 advance-clock soonh", "not a number"},
+                      BadLine{"1 advance-clock 36501d", "too long"},
+                      BadLine{"1 advance-clock -1e9h", "too long"},
+                      BadLine{"1 advance-clock 7h 2m", "one duration"}));
+
+TEST(InputScript, AdvanceClockReadsADurationWithItsUnit) {
+  struct Case {
+    const char* text;
+    double seconds;
+  };
+  for (const Case& c : {Case{"7h", 25200}, Case{"90m", 5400}, Case{"30s", 30}, Case{"1.5d", 129600},
+                        Case{"-2h", -7200}, Case{"7H", 25200}, Case{"36500d", 36500.0 * 86400}}) {
+    std::string error;
+    auto script = InputScript::parse(std::string("f3 advance-clock ") + c.text + "\n", "s", error);
+    ASSERT_TRUE(script) << c.text << ": " << error;
+    ASSERT_EQ(script->actions().size(), 1u);
+    EXPECT_EQ(script->actions()[0].kind, ScriptAction::Kind::AdvanceClock);
+    EXPECT_DOUBLE_EQ(script->actions()[0].clockSeconds, c.seconds) << c.text;
+  }
+}
 
 TEST(InputScript, RejectsActionsOutOfOrder) {
   std::string error;

@@ -66,3 +66,42 @@ TEST(PrefsWorld, AccessorsFollowTheWorldThatIsCurrent) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(PrefsWorld, AFlushGroupMakesItsChangesDurableTogetherAtItsEnd) {
+  prefs_test::LogCapture log;
+  prefs_test::TempDir dir;
+  WorldConfig config;
+  config.prefsPath = dir.file("prefs.sqlite3");
+  World world(config);
+  {
+    Prefs::FlushGroup outer;
+    Prefs::SetInt("golds", -1500);
+    EXPECT_TRUE(Prefs::Save());
+    {
+      Prefs::FlushGroup inner;
+      Prefs::SetInt("collected_cardsh3", 7);
+      Prefs::Save();
+    }
+    EXPECT_TRUE(Prefs::flushGroupOpen());
+    Prefs file(config.prefsPath);
+    EXPECT_FALSE(file.hasKey("golds")) << "nothing reaches the file while the group lives";
+    EXPECT_FALSE(file.hasKey("collected_cardsh3"));
+  }
+  EXPECT_FALSE(Prefs::flushGroupOpen());
+  Prefs file(config.prefsPath);
+  EXPECT_EQ(file.getInt("golds"), -1500);
+  EXPECT_EQ(file.getInt("collected_cardsh3"), 7);
+  // A group in which nothing asked for a flush flushes nothing.
+  {
+    Prefs::FlushGroup quiet;
+    Prefs::SetInt("never", 1);
+  }
+  Prefs later(config.prefsPath);
+  EXPECT_FALSE(later.hasKey("never"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -24,7 +24,8 @@ TEST(HeroCardPreview, EveryHeroHasItsCommittedPicture) {
     const auto* preview = prefab->getComponent<HeroCardPreview>();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(preview->imagePreview);
-    const engine::TextureEntry* texture = engine::TextureRegistry::find(preview->imagePreview->sprite.texture);
+    const engine::TextureEntry* texture =
+        engine::TextureRegistry::find(preview->imagePreview->sprite.texture);
     ASSERT_NE(texture, nullptr) << "the card has no picture";
     EXPECT_EQ(texture->image.width, 450);
     EXPECT_EQ(texture->image.height, 800);

@@ -11,11 +11,18 @@
 #include "HomeSupport.h"
 #include "board/BoardParser.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/FakeLocalClock.h"
+#include "hints/HintController.h"
+#include "home/ILvShopGoldFree.h"
 #include "home/PageViewSetting.h"
+#include "home/PageViewShop.h"
 #include "home/PageViewWorld.h"
+#include "home/PopupOpenChest.h"
 #include "home/PopupProgressionReward.h"
 #include "progress/GameProgress.h"
+#include "progress/HeroHelper.h"
 #include "progress/ProgressionRewardHelper.h"
+#include "progress/TimedRewardHelper.h"
 #include "progress/wallets/ChestKeyHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
@@ -270,6 +277,128 @@ TEST_F(JourneyTest, TheCountersLeadToTheShop) {
     tap(*home.world, *counter);
     EXPECT_EQ(MainUIPanel::instance->currentPage, MainUIPanel::PAGE_SHOP_INDEX) << name;
   }
+}
+
+// The economy as a player meets it, from a fresh data folder: chapter 1 and its reward pay gold,
+// the free gold packs run out for the day, a golden chest is bought with gold, the stored key and
+// then the free key that comes seven hours later on the set clock open chests, and a hint bought
+// with the rest of the gold is used in a stage.
+TEST_F(JourneyTest, TheShopSpendsWhatTheStagesPayAndTheFreeKeyComesOnTheClock) {
+  engine::FakeLocalClock clock(*engine::DateTime::fromParts(2026, 12, 25, 9));
+  startFromLoader();
+  if (HasFatalFailure()) return;
+  tap(*home.world, worldPage().buttonPlay);
+  ASSERT_TRUE(home.stepUntil([&] { return home.scene() == GameScene::NAME; }, 4));
+  playChapter();
+  if (HasFatalFailure()) return;
+  toHomeFromVictory();
+  if (HasFatalFailure()) return;
+  const std::int32_t earned = GoldHelper::gold();
+  EXPECT_GE(earned, 500) << "five stages of chapter 1";
+  tap(*home.world, worldPage().buttonProgressChest);
+  home.world->stepSeconds(0.7f);
+  tap(*home.world, stageuitest::popup<PopupProgressionReward>()->buttonClaim);
+  home.world->stepSeconds(4);
+  stageuitest::pressBack(*home.world);
+  home.world->stepSeconds(1);
+  ASSERT_EQ(GoldHelper::gold(), earned + 500);
+  ASSERT_EQ(ChestKeyHelper::gKeys(), 1) << "the chapter reward's key";
+
+  auto openTheShop = [&](ShopSection section) {
+    MainUIPanel::instance->scrollShopTo(section);
+    home.world->stepSeconds(0.6f);
+  };
+  auto press = [&](const engine::Handle<ButtonText>& b) {
+    ASSERT_TRUE(b && b->gameObject().activeInHierarchy());
+    tap(*home.world, b->button);
+  };
+  auto toast = [] { return CanvasGlobal::instance->toast->textMessage->text; };
+  auto cards = [] {
+    std::int64_t sum = 0;
+    for (const HeroInfo& hero : HeroHelper::getListHeroUnlockedByCard())
+      sum += engine::Prefs::GetInt("collected_cards" + hero.id, 0);
+    return sum;
+  };
+  auto closeChest = [&] {
+    PopupOpenChest* chest = stageuitest::popup<PopupOpenChest>();
+    ASSERT_TRUE(chest && isOpen(PopupOpenChest::CLASS_NAME));
+    EXPECT_FALSE(chest->isButtonBackShown());
+    stageuitest::pressBack(*home.world);
+    EXPECT_TRUE(isOpen(PopupOpenChest::CLASS_NAME)) << "the back key waits for the close button";
+    ASSERT_TRUE(home.stepUntil([&] { return chest->isButtonBackShown(); }, 8));
+    stageuitest::pressBack(*home.world);
+    home.world->stepSeconds(0.7f);
+    EXPECT_FALSE(isOpen(PopupOpenChest::CLASS_NAME));
+  };
+
+  // The free gold pack, until the day's five are taken.
+  openTheShop(ShopSection::Gold);
+  ASSERT_EQ(MainUIPanel::instance->currentPage, MainUIPanel::PAGE_SHOP_INDEX);
+  auto& free = dynamic_cast<ILvShopGoldFree&>(*PageViewShop::instance->listItemGold[0]);
+  for (int i = 0; i < 5; ++i) press(free.buttonWatchAd->buttonPositive);
+  EXPECT_EQ(GoldHelper::gold(), earned + 500 + 2500);
+  press(free.buttonWatchAd->buttonNegative);
+  EXPECT_EQ(toast(), "Come back tomorrow for more free gold");
+  EXPECT_EQ(GoldHelper::gold(), earned + 500 + 2500);
+
+  // The chapter reward's key first: while a key waits, the key button stands where the gold price
+  // would.
+  openTheShop(ShopSection::Chest);
+  ShopChestView& chests = *PageViewShop::instance->shopChestView;
+  EXPECT_EQ(chests.buttonGChestKey->textContent->text, "1/1");
+  EXPECT_FALSE(chests.buttonGChestGold->activeSelf());
+  press(chests.buttonGChestKey);
+  EXPECT_EQ(ChestKeyHelper::gKeys(), 0);
+  closeChest();
+  if (HasFatalFailure()) return;
+
+  // A golden chest for 1,500 gold: paid and its cards stored before the popup shows anything.
+  const std::int64_t before = cards();
+  press(chests.buttonGChestGold);
+  EXPECT_EQ(GoldHelper::gold(), earned + 500 + 1000);
+  EXPECT_GT(cards(), before);
+  {
+    engine::Prefs file(engine::World::current().prefs().path());
+    EXPECT_EQ(file.getInt(GoldHelper::KEY_GOLDS, 0), GoldHelper::gold()) << "the price is in the file";
+    std::int64_t stored = 0;
+    for (const HeroInfo& hero : HeroHelper::getListHeroUnlockedByCard())
+      stored += file.getInt("collected_cards" + hero.id, 0);
+    EXPECT_EQ(stored, cards()) << "and so are the cards";
+  }
+  EXPECT_FALSE(stageuitest::popup<PopupOpenChest>()->hasShownUp()) << "the cards were stored first";
+  closeChest();
+  if (HasFatalFailure()) return;
+
+  // The free key, seven hours after the shop first asked for it, on the set clock.
+  EXPECT_TRUE(chests.itemGKeyCountdown->activeSelf());
+  clock.advance(7 * 3600);
+  ASSERT_TRUE(home.stepUntil([&] { return chests.buttonGChestKey->activeSelf(); }, 3))
+      << "the countdown ends and the free key shows";
+  const std::int64_t beforeFree = cards();
+  press(chests.buttonGChestKey);
+  EXPECT_GT(cards(), beforeFree);
+  EXPECT_EQ(TimedRewardHelper::getRewardSnapshot(TimedRewardId::GoldenChestKey).rewardCount, 0);
+  closeChest();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(chests.gKeySecondsLeft, 7 * 3600) << "the next free key is seven hours away";
+
+  // A hint for 2,000 gold, used in a stage.
+  openTheShop(ShopSection::Hint);
+  const std::int32_t gold = GoldHelper::gold();
+  ASSERT_GE(gold, 2000);
+  const std::int32_t hints = HintHelper::hints();
+  tap(*home.world, PageViewShop::instance->listItemHint[0]->buttonPurchase);
+  EXPECT_EQ(GoldHelper::gold(), gold - 2000);
+  ASSERT_EQ(HintHelper::hints(), hints + 1);
+  MainUIPanel::instance->goToPage(MainUIPanel::PAGE_WORLD_INDEX);
+  home.world->stepSeconds(1);
+  tap(*home.world, worldPage().buttonPlay);
+  ASSERT_TRUE(home.stepUntil(
+      [&] { return GameManager::instance && gm().isPlaying() && !SceneHelper::isSwitching(); }, 6));
+  tap(*home.world, IngameUI::instance->buttonHint);
+  EXPECT_EQ(HintHelper::hints(), hints);
+  ASSERT_NE(HintController::instance, nullptr);
+  EXPECT_TRUE(HintController::instance->isHintShowing);
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ std::string bytesOf(const std::string& path) {
   return out.str();
 }
 
+// The values a store file holds, leaving out the free chest keys' timers: the home screen starts
+// them the first time it asks for them, which a start that goes on to Home does.
+engine::PrefMap heldWithoutTimers(const std::string& file) {
+  engine::PrefMap values = engine::PrefsDatabase::open(file).values;
+  std::erase_if(values,
+                [](const auto& entry) { return entry.first.rfind("tr_last_claim_timestamp_", 0) == 0; });
+  return values;
+}
+
 void writeStore(const std::string& dir, const std::string& key, const engine::PrefValue& value) {
   engine::Prefs prefs(engine::Prefs::pathInDirectory(dir));
   if (const int* i = std::get_if<0>(&value)) prefs.setInt(key, *i);
@@ -164,6 +173,7 @@ TEST(StoredValuesAtStartUp, EachKeyFallsBackToItsNearestSoundValueAndKeepsTheFil
     writeStore(dir.path(), row.key, row.stored);
     const std::string file = engine::Prefs::pathInDirectory(dir.path());
     const std::string before = bytesOf(file);
+    const engine::PrefMap beforeValues = heldWithoutTimers(file);
 
     testsupport::LogCapture log;
     EXPECT_EQ(startGame(dir.path()), 0);
@@ -173,8 +183,19 @@ TEST(StoredValuesAtStartUp, EachKeyFallsBackToItsNearestSoundValueAndKeepsTheFil
     // The file is neither moved aside nor rewritten for the read: the value is still there as stored.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
-    EXPECT_EQ(bytesOf(file), before);
     engine::Prefs reopened(file);
+    if (reopened.hasKey("tr_last_claim_timestamp_GoldenChestKey")) {
+      // The start went on to Home, which started the key timers; nothing else was written.
+      const engine::PrefMap after = heldWithoutTimers(file);
+      EXPECT_EQ(after.size(), beforeValues.size());
+      for (const auto& [key, value] : beforeValues) {
+        auto it = after.find(key);
+        ASSERT_NE(it, after.end()) << key;
+        EXPECT_TRUE(sameStored(it->second, value)) << key;
+      }
+    } else {
+      EXPECT_EQ(bytesOf(file), before);
+    }
     const engine::PrefValue* kept = reopened.find(row.key);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(sameStored(*kept, row.stored));
