@@ -16,6 +16,7 @@
 #include "home/HeroInfoView.h"
 #include "home/ILvPageHero.h"
 #include "home/PageViewHero.h"
+#include "home/PageViewShop.h"
 #include "home/PageViewWorld.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
@@ -271,21 +272,37 @@ TEST_F(HeroPageTest, AModelAssetWithoutItsComponentLeavesAnEmptyWindowAndALogLin
   EXPECT_EQ(info().heroPreviewHolder->childCount(), 1);
 }
 
-TEST_F(HeroPageTest, GetCardsLeadsToTheShop) {
+TEST_F(HeroPageTest, GetCardsLeadsToTheShopsChests) {
   openHeroPage();
+  ASSERT_NE(PageViewShop::instance, nullptr);
+  PageViewShop& shop = *PageViewShop::instance;
+  auto shopAtChests = [&] {
+    return std::fabs(shop.shopVerticalLayout->anchoredPosition().y -
+                     shop.sectionPosition(ShopSection::Chest)) < 1.0f;
+  };
+  // The shop was left scrolled down to its hints.
+  shop.scrollTo(ShopSection::Hint);
+  home.world->stepSeconds(1);
+  ASSERT_FALSE(shopAtChests());
   tapItem("h6");
   tapForm(info().buttonCollectCard);
+  home.world->stepSeconds(1);
   EXPECT_EQ(hometest::panel().currentPage, MainUIPanel::PAGE_SHOP_INDEX);
+  EXPECT_TRUE(shopAtChests()) << "the shop shows its chests";
+
+  shop.scrollTo(ShopSection::Hint);
   hometest::panel().goToPage(MainUIPanel::PAGE_HERO_INDEX);
   home.world->stepSeconds(1);
-  // From the keyboard: the info view's Enter does what its button offers.
-  // Spearman stands in the second row: the focus starts on it, then climbs to the info view.
+  // From the keyboard: the info view's Enter does what its button offers. Spearman stands in the
+  // second row: the focus starts on it, then climbs to the info view.
   for (int expected : {4, 0, PageViewHero::FOCUS_INFO}) {
     stageuitest::pressKey(*home.world, engine::Key::Up);
     ASSERT_EQ(page().focusedIndex, expected);
   }
   stageuitest::pressKey(*home.world, engine::Key::Enter);
+  home.world->stepSeconds(1);
   EXPECT_EQ(hometest::panel().currentPage, MainUIPanel::PAGE_SHOP_INDEX);
+  EXPECT_TRUE(shopAtChests());
 }
 
 TEST_F(HeroPageTest, CardsThatCameWhileThePageWasAwayShowInTheGridAndTheInfoView) {
