@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipMask.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -51,6 +52,15 @@ engine::Button& tappable(Director& director) {
   auto* panel = pill.getComponent<engine::Panel>();
   if (panel) panel->raycastTarget = true;
   engine::WidgetKit::icon(pill.transform(), "plus", iconSprite(Icon::Plus), {{1, 0.5f}, {-6, 0}, {60, 60}});
+  // The amount moves left of the plus and shrinks rather than run under it ("1,800", "12,500").
+  if (auto* amount = director.gameObject().template getComponent<engine::Label>()) {
+    constexpr float kPlusRoom = 64;
+    const Vec2 size = amount->rectTransform().sizeDelta();
+    const Vec2 at = amount->rectTransform().anchoredPosition();
+    amount->rectTransform().place(kMiddle, {at.x - kPlusRoom * 0.5f, at.y}, {size.x - kPlusRoom, size.y});
+    amount->style.shrinkToFit = true;
+    amount->style.minSize = 30;
+  }
   auto& button = pill.addComponent<engine::Button>();
   if (panel) button.targetGraphic.reset(panel);
   return soundButton(button);
