@@ -71,7 +71,8 @@ fi
 
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # emscripten keeps its cache under /usr/share/emscripten (frozen); our own outputs go elsewhere.
-cache=${SLIDEBOUND_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/slidebound-web}
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache=${SLIDEBOUND_WEB_CACHE:-${XDG_CACHE_HOME:-$home/.cache}/slidebound-web}
 mkdir -p "$cache"
 jobs=$(nproc 2>/dev/null || echo 2)
 
