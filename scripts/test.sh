@@ -3,7 +3,8 @@
 # scenes in a real X server (Xvfb) and checks that the screenshots are written.
 # The C++ files must match .clang-format (scripts/format.sh --check).
 # With --asan it also builds and runs the tests under AddressSanitizer and UBSan, then builds the
-# fuzz targets of the file readers and runs each for 20 s from its corpus.
+# fuzz targets of the file readers and runs each for 20 s from its corpus, and builds the game for the
+# browser and plays it in headless Chromium (scripts/web.sh --test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -35,4 +36,11 @@ if [ "${1:-}" = "--asan" ]; then
   ctest --preset asan -j "$jobs"
   echo "== the file readers under libFuzzer"
   ./scripts/fuzz.sh all 20
+fi
+
+# The game in a browser: in CI (--asan) always, elsewhere when scripts/web.sh has installed its
+# toolchain. The web libraries are built once per machine, outside the clone.
+if [ "${1:-}" = "--asan" ] || command -v emcc >/dev/null; then
+  echo "== the game in headless Chromium"
+  ./scripts/web.sh --test
 fi

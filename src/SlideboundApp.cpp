@@ -1,7 +1,13 @@
 #include "SlideboundApp.h"
 
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "cast/CastModelFiles.h"
 #include "engine/anim/ModelFile.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -13,6 +19,26 @@
 #include "shell/sound/GameSounds.h"
 #include "stage/GameInput.h"
 #include "stage_ui/GameScene.h"
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// A page has no threads for the background render, so the sounds are made one per frame at the end
+// of the frame instead, effects first and then the music in catalogue order, as the background
+// render orders them. A sound asked for before its turn is made on the spot, as on the desktop.
+void renderSoundsFrameByFrame(engine::World& world) {
+  auto order = std::make_shared<std::vector<std::string>>();
+  for (const bool music : {false, true})
+    for (const engine::SoundLibrary::Entry& e : GameSounds::library().catalogue())
+      if (e.music == music) order->push_back(e.name);
+  auto next = std::make_shared<std::size_t>(0);
+  world.addHook(engine::FramePhase::End, [order, next] {
+    engine::SoundLibrary& library = GameSounds::library();
+    while (*next < order->size() && library.isReady((*order)[*next])) ++*next;
+    if (*next < order->size()) library.get((*order)[(*next)++]);
+  });
+}
+}  // namespace
+#endif
 
 engine::AppConfig slideboundAppConfig(const std::string& version) {
   // The icons are drawn while the window opens.
@@ -36,7 +62,11 @@ engine::AppConfig slideboundAppConfig(const std::string& version) {
     // Stored state is read once per start of the program, before any scene reads it; a later start
     // in the same process (the tests) reads it again.
     if (!InitScript::initialiseGame()) InitScript::readStoredState();
+#ifdef __EMSCRIPTEN__
+    renderSoundsFrameByFrame(world);
+#else
     GameSounds::startRendering();
+#endif
     GameScene::install(world);
     HomeScene::install(world);
     LoadingScene::install(world);

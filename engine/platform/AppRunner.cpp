@@ -191,14 +191,14 @@ bool AppRunner::frame() {
 
   if (options_.maxFrames > 0 && frames_ >= options_.maxFrames) quit_ = true;
   if (world_.quitRequested()) quit_ = true;
-  if (!quit_ && !options_.fixedStep) limiter_.wait(world_.clock().targetFrameRate);
+  if (!quit_ && !options_.fixedStep && !options_.hostPaced) limiter_.wait(world_.clock().targetFrameRate);
   return !quit_;
 }
 
 int AppRunner::run() {
   while (frame()) {
   }
-  return failed_ ? 1 : 0;
+  return exitCode();
 }
 
 }  // namespace engine

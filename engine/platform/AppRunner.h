@@ -2,7 +2,8 @@
 // The frame driver: each frame it takes the devices' events (and a script's) into the world's
 // input, turns swipe keys into a virtual finger, runs one world frame (whose render phase draws
 // through the platform), writes requested screenshots, presents, and then waits so frames come at
-// the target rate. Headless runs step the clock by its fixed step and never wait.
+// the target rate. Headless runs step the clock by its fixed step and never wait, and so does a
+// run whose frames a host paces (the browser's animation frames).
 
 #include <functional>
 #include <optional>
@@ -27,7 +28,8 @@ struct RunOptions {
   std::optional<InputScript> script;  // input to play
   std::string screenshotDir;          // where F12 writes (empty: the working directory)
   bool fixedStep = false;             // advance the clock by its fixed step and never wait
-  KeySwipe::Config swipe;             // the virtual finger of the swipe keys
+  bool hostPaced = false;  // the caller paces the frames (a browser's animation frames): never wait
+  KeySwipe::Config swipe;  // the virtual finger of the swipe keys
 };
 
 class AppRunner {
@@ -42,8 +44,11 @@ class AppRunner {
   void setMixer(Mixer* mixer) { mixer_ = mixer; }
   /// Runs frames until the run ends; returns the exit code (non-zero when a screenshot failed).
   int run();
-  /// Runs one frame; false once the run should end.
+  /// Runs one frame; false once the run should end. run() calls it in a loop; a host that paces the
+  /// frames itself (hostPaced) calls it once per frame and exitCode() when it returns false.
   bool frame();
+  /// What run() returns: non-zero when a screenshot failed.
+  int exitCode() const { return failed_ ? 1 : 0; }
   /// Asks the run to end after the current frame.
   void requestQuit() { quit_ = true; }
 

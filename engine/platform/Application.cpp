@@ -1,7 +1,13 @@
 #include "engine/platform/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -15,40 +21,93 @@
 #include "engine/platform/WindowStateStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/SettableClock.h"
+#include "engine/services/UrlOpener.h"
 
 namespace engine {
 
-int runApplication(int argc, const char* const* argv, const AppConfig& config) {
-  LaunchOptions options;
+namespace {
+
+// One run of the program, from the command line to the last frame. The frames are stepped from
+// outside: by a loop on the desktop, by the browser's animation frames in a page.
+class Session {
+ public:
+  // Reads the command line and opens everything; none (with `exitCode` set) when the run ends here.
+  static std::unique_ptr<Session> start(int argc, const char* const* argv, const AppConfig& config,
+                                        int& exitCode);
+  ~Session() { finish(); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Runs one frame; false once the run should end.
+  bool step() { return runner_->frame(); }
+  // Saves what the run leaves behind and closes everything; returns the exit code. Safe to call twice.
+  int finish();
+
+ private:
+  Session() = default;
+
+  LaunchOptions options_;
+  int exitCode_ = 0;
+  bool finished_ = false;
+  bool clockSet_ = false;  // the set clock reads this run's world
+  std::unique_ptr<WindowStateStore> windowStore_;
+  // Torn down in the order below, the reverse of this list: the mixer outlives the world (sources
+  // talk to it until they are destroyed) and the sound device (which calls it from its own thread).
+  std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<NullAudioDevice> silent_;
+  std::unique_ptr<AppRunner> runner_;
+};
+
+std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const AppConfig& config,
+                                        int& exitCode) {
+  std::unique_ptr<Session> s(new Session);
+  LaunchOptions& options = s->options_;
   CommandLineResult cli = parseCommandLine(argc, argv, config.version, options, std::cout, std::cerr);
-  if (!cli.run) return cli.exitCode;
+  if (!cli.run) {
+    exitCode = cli.exitCode;
+    return nullptr;
+  }
 
   RunOptions run;
   run.maxFrames = options.frames;
   run.screenshotPath = options.screenshotPath;
   run.screenshotFrame = options.screenshotFrame;
   run.fixedStep = options.headless;
+#ifdef __EMSCRIPTEN__
+  run.hostPaced = true;
+  // A page starts no programs: an address opens in a new tab (the opener has checked it already).
+  UrlOpener::setLauncher([](const std::vector<std::string>& command) {
+    if (command.size() < 2) return false;
+    return MAIN_THREAD_EM_ASM_INT({ return window.open(UTF8ToString($0), "_blank", "noopener") ? 1 : 0; },
+                                  command.back().c_str()) != 0;
+  });
+#endif
   run.swipe = config.swipe;
   if (!options.scriptPath.empty()) {
     std::string error;
     run.script = InputScript::load(options.scriptPath, error);
     if (!run.script) {
       std::fprintf(stderr, "slidebound: %s\n", error.c_str());
-      return 2;
+      exitCode = 2;
+      return nullptr;
     }
   }
 
   std::string dataDir = DataPaths::dataDirectory(options.dataDir);
   if (!options.dataDir.empty() && dataDir.empty()) {
     std::fprintf(stderr, "slidebound: cannot use '%s' as the data directory\n", options.dataDir.c_str());
-    return 2;
+    exitCode = 2;
+    return nullptr;
   }
   run.screenshotDir = dataDir.empty() ? std::string() : dataDir + "/screenshots";
 
   // The window comes first: without a display there is nothing more to do.
   WindowSettings window = config.window;
-  WindowStateStore windowStore(options.headless ? std::string() : WindowStateStore::pathIn(dataDir));
-  if (auto remembered = windowStore.load()) {
+  s->windowStore_ = std::make_unique<WindowStateStore>(options.headless ? std::string()
+                                                                        : WindowStateStore::pathIn(dataDir));
+  if (auto remembered = s->windowStore_->load()) {
     window.width = remembered->width;
     window.height = remembered->height;
     window.fullscreen = remembered->fullscreen;
@@ -60,63 +119,148 @@ int runApplication(int argc, const char* const* argv, const AppConfig& config) {
   }
   if (options.fullscreenGiven) window.fullscreen = options.fullscreen;
 
-  std::unique_ptr<Platform> platform;
   if (options.headless) {
-    platform = std::make_unique<NullPlatform>();
+    s->platform_ = std::make_unique<NullPlatform>();
   } else if (config.createWindowedPlatform) {
-    platform = config.createWindowedPlatform();
+    s->platform_ = config.createWindowedPlatform();
   }
-  if (!platform) {
+  if (!s->platform_) {
     std::fprintf(stderr, "slidebound: this build has no window; run with --headless\n");
-    return 3;
+    exitCode = 3;
+    return nullptr;
   }
-  if (!platform->open(window)) {
+  Platform& platform = *s->platform_;
+  if (!platform.open(window)) {
     std::fprintf(stderr, "slidebound: %s (start with --headless to run without a display)\n",
-                 platform->error().c_str());
-    return 3;
+                 platform.error().c_str());
+    exitCode = 3;
+    return nullptr;
   }
 
   WorldConfig wc;
   wc.assetRoot = DataPaths::assetDirectory(config.installedAssetDir);
   wc.prefsPath = dataDir.empty() ? std::string() : Prefs::pathInDirectory(dataDir);
   wc.seed = options.seed;
-  // The mixer outlives the world (sources talk to it until they are destroyed) and the sound device
-  // (which calls it from its own thread).
-  Mixer mixer;
-  int exitCode = 0;
-  {
-    World world(wc);
-    // The set clock runs with the frame loop's real time: a headless run sees one clock second per
-    // second of frames, and its script can move the clock on.
-    struct ClockGuard {
-      ~ClockGuard() { SettableClock::stop(); }
-    } clockGuard;
-    SettableClock::setElapsedSource([&world] { return world.clock().realtimeSinceStartup; });
-    if (options.clockStart) SettableClock::start(*options.clockStart);
-    std::unique_ptr<NullAudioDevice> silent;
-    if (options.headless || !platform->openAudio(mixer)) {
-      if (!options.headless) logLine("audio: " + platform->error() + "; playing silently");
-      silent = std::make_unique<NullAudioDevice>(world, mixer);
-    }
-    if (config.setUp) config.setUp(world, mixer, options);
-
-    std::string scene = options.scene.empty() ? config.defaultScene : options.scene;
-    if (scene.empty() || !world.scenes().hasScene(scene)) {
-      std::fprintf(stderr, "slidebound: there is no scene '%s'\n", scene.c_str());
-      return 2;
-    }
-    world.setScreenSize(platform->canvasSize());
-    world.scenes().loadScene(scene);
-
-    AppRunner runner(world, *platform, std::move(run));
-    runner.setMixer(&mixer);
-    runner.onFirstPresent = config.onFirstFrame;
-    exitCode = runner.run();
-    if (!options.headless) windowStore.save(platform->windowState());
-    world.prefs().flush();
+  s->mixer_ = std::make_unique<Mixer>();
+  s->world_ = std::make_unique<World>(wc);
+  World& world = *s->world_;
+  // The set clock runs with the frame loop's real time: a headless run sees one clock second per
+  // second of frames, and its script can move the clock on.
+  SettableClock::setElapsedSource([w = &world] { return w->clock().realtimeSinceStartup; });
+  s->clockSet_ = true;
+  if (options.clockStart) SettableClock::start(*options.clockStart);
+  if (options.headless || !platform.openAudio(*s->mixer_)) {
+    if (!options.headless) logLine("audio: " + platform.error() + "; playing silently");
+    s->silent_ = std::make_unique<NullAudioDevice>(world, *s->mixer_);
   }
-  platform.reset();
-  return exitCode;
+  if (config.setUp) config.setUp(world, *s->mixer_, options);
+
+  std::string scene = options.scene.empty() ? config.defaultScene : options.scene;
+  if (scene.empty() || !world.scenes().hasScene(scene)) {
+    std::fprintf(stderr, "slidebound: there is no scene '%s'\n", scene.c_str());
+    exitCode = 2;
+    return nullptr;
+  }
+  world.setScreenSize(platform.canvasSize());
+  world.scenes().loadScene(scene);
+
+  s->runner_ = std::make_unique<AppRunner>(world, platform, std::move(run));
+  s->runner_->setMixer(s->mixer_.get());
+  s->runner_->onFirstPresent = [onFirst = config.onFirstFrame] {
+    if (onFirst) onFirst();
+#ifdef __EMSCRIPTEN__
+    // The page takes its loading screen away.
+    MAIN_THREAD_EM_ASM({
+      if (Module["onFirstFrame"]) Module["onFirstFrame"]();
+    });
+#endif
+  };
+  exitCode = 0;
+  return s;
+}
+
+int Session::finish() {
+  if (finished_) return exitCode_;
+  finished_ = true;
+  if (runner_) {
+    exitCode_ = runner_->exitCode();
+    if (!options_.headless) windowStore_->save(platform_->windowState());
+    world_->prefs().flush();
+  }
+  runner_.reset();
+  silent_.reset();
+  if (clockSet_) SettableClock::stop();
+  world_.reset();
+  platform_.reset();
+  mixer_.reset();
+  return exitCode_;
+}
+
+#ifdef __EMSCRIPTEN__
+// The time the frames took in the page, for the browser benchmark (slidebound_web_frame_ms).
+double framesMilliseconds = 0;
+double longestFrameMilliseconds = 0;
+long long framesTimed = 0;
+
+void browserFrame(void* arg) {
+  auto* session = static_cast<Session*>(arg);
+  const double start = emscripten_get_now();
+  const bool more = session->step();
+  const double took = emscripten_get_now() - start;
+  framesMilliseconds += took;
+  longestFrameMilliseconds = std::max(longestFrameMilliseconds, took);
+  ++framesTimed;
+  if (more) return;
+  emscripten_cancel_main_loop();
+  const int code = session->finish();
+  delete session;
+  // The page cannot close itself; it offers to start again.
+  MAIN_THREAD_EM_ASM(
+      {
+        if (Module["onGameExit"]) Module["onGameExit"]($0);
+      },
+      code);
+}
+#endif
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The mean time of the frames since the last call, in milliseconds (0 when none ran).
+extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_frame_ms() {
+  const double mean = framesTimed > 0 ? framesMilliseconds / static_cast<double>(framesTimed) : 0;
+  framesMilliseconds = 0;
+  framesTimed = 0;
+  return mean;
+}
+
+// Makes the store's pending changes durable now: the page calls it when it is hidden or closed,
+// since a browser may end a hidden page without another frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void slidebound_web_flush() {
+  if (World* world = World::currentOrNull()) world->prefs().flush();
+}
+
+// The longest frame since the last call, in milliseconds.
+extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_longest_frame_ms() {
+  const double longest = longestFrameMilliseconds;
+  longestFrameMilliseconds = 0;
+  return longest;
+}
+#endif
+
+int runApplication(int argc, const char* const* argv, const AppConfig& config) {
+  int exitCode = 0;
+  std::unique_ptr<Session> session = Session::start(argc, argv, config, exitCode);
+  if (!session) return exitCode;
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame at its display's rate; main() returns and the page keeps running.
+  emscripten_set_main_loop_arg(browserFrame, session.release(), 0, false);
+  return 0;
+#else
+  while (session->step()) {
+  }
+  return session->finish();
+#endif
 }
 
 }  // namespace engine

@@ -6,8 +6,23 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
+
 namespace {
+
+// In a web page the data folder is an in-memory copy of one kept in the browser's IndexedDB; after
+// each flush the page writes the folder back. On the desktop the file is the store: nothing to do.
+void persistToBrowser() {
+#ifdef __EMSCRIPTEN__
+  MAIN_THREAD_EM_ASM({
+    if (Module["slideboundSync"]) Module["slideboundSync"]();
+  });
+#endif
+}
 
 static_assert(sizeof(int) == 4 && sizeof(float) == 4, "the store keeps 32-bit integers and floats");
 
@@ -110,6 +125,7 @@ bool Prefs::flush() {
   }
   changed_.clear();
   clearAll_ = false;
+  persistToBrowser();
   return true;
 }
 

@@ -3,6 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -87,10 +91,13 @@ bool SdlPlatform::open(const WindowSettings& settings) {
   // it was asked for by name (render tests do), and say plainly that there is no display otherwise.
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   bool named = requested && *requested;
+#ifndef __EMSCRIPTEN__
+  // (In a web page the display is the page's canvas, always there.)
   if (!named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     m.error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+#endif
   // An X server busy with other clients can refuse a connection for a moment (its socket answers
   // EAGAIN). SDL then fails, or quietly falls back to its offscreen driver; a few short retries
   // ride that out instead of reporting that there is no display.
@@ -367,3 +374,15 @@ Vec2 SdlPlatform::windowSize() const {
 }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// The page's back gesture (history popstate) reaches the game as the back key, like Android's.
+extern "C" EMSCRIPTEN_KEEPALIVE void slidebound_web_back() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SDLK_AC_BACK;
+  e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  SDL_PushEvent(&e);
+}
+#endif

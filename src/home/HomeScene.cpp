@@ -15,10 +15,12 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
+#include "home/HeroPageBuilder.h"
 #include "home/HomeLook.h"
 #include "home/HomePopups.h"
 #include "home/InitScript.h"
 #include "home/MainUIPanel.h"
+#include "home/PageViewHero.h"
 #include "home/PageViewSetting.h"
 #include "home/PageViewWorld.h"
 #include "home/ShopLayout.h"
@@ -134,7 +136,7 @@ void HomeScene::build(engine::World& world, const Config& config) {
     MenuPageView* view = nullptr;
     switch (i) {
       case MainUIPanel::PAGE_HERO_INDEX:
-        view = &buildPlainPage(page.transform(), "HEROES", "Your heroes will gather here.");
+        view = &HeroPageBuilder::build(world, page.transform());
         break;
       case MainUIPanel::PAGE_WORLD_INDEX:
         view = &buildWorldPage(page.transform());

@@ -13,6 +13,7 @@
 #include "engine/services/LocalClock.h"
 #include "engine/tween/TweenManager.h"
 #include "home/HomePopups.h"
+#include "home/PageViewHero.h"
 #include "home/ShopTexts.h"
 #include "progress/ChestRoll.h"
 #include "progress/GoldenChestDropData.h"
@@ -172,6 +173,8 @@ bool ShopChestView::openChest(ChestKind kind, const std::function<bool()>& pay) 
       rewards = ChestRoll::roll(LegendaryChestDropData());
   }
   HomePopups::showPopupOpenChest(kind, std::move(rewards));
+  // The hero page shows card counts and locks: it rebuilds its grid the next time it shows.
+  if (PageViewHero::instance) PageViewHero::instance->updateListHeroUI();
   return true;
 }
 

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr float kStarSize = 1.3f;
+constexpr float kRimScale = 1.4f;  // the dark rim behind a star, as a share of the star
+
+void addRim(engine::GameObject& star, float size);
 
 // The compact form: one star and the count beside it, about as wide as three icons, so that
 // neighbours' rows never meet.
@@ -26,6 +29,7 @@ engine::GameObject& buildCompactRow(engine::GameObject& root, ObjectStarCounter&
   look.color = engine::Color::hex(0xFFD23F);
   look.size = {kStarSize * 1.25f, kStarSize * 1.25f};
   look.sortingOrder = 10;
+  addRim(star, kStarSize * 1.25f);
   engine::GameObject& count = compact.createChild("count");
   count.transform().setLocalPosition({0.75f, 0, 0});
   auto& text = count.addComponent<engine::WorldText>();
@@ -52,6 +56,17 @@ std::unique_ptr<engine::GameObject> buildStarCounter() {
   return root;
 }
 
+// A dark star a little larger than the star in front of it: the rim that lets a yellow star read
+// over pale ground and over the piece behind it.
+void addRim(engine::GameObject& star, float size) {
+  engine::GameObject& rim = star.createChild("rim");
+  auto& look = rim.addComponent<engine::BillboardRenderer>();
+  look.sprite.texture = engine::BuiltinTextures::star();
+  look.color = engine::Color::hex(0x3A2A10);
+  look.size = {size * kRimScale, size * kRimScale};
+  look.sortingOrder = 9;
+}
+
 std::unique_ptr<engine::GameObject> buildStar() {
   auto star = engine::GameObject::createDetached("ObjectStar");
   auto& look = star->addComponent<engine::BillboardRenderer>();
@@ -59,6 +74,7 @@ std::unique_ptr<engine::GameObject> buildStar() {
   look.color = engine::Color::hex(0xFFD23F);
   look.size = {kStarSize, kStarSize};
   look.sortingOrder = 10;
+  addRim(*star, kStarSize);
   return star;
 }
 

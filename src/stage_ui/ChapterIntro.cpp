@@ -38,15 +38,17 @@ void ChapterIntro::remapReferences(const engine::ReferenceMap& map) {
 std::unique_ptr<engine::GameObject> ChapterIntro::buildTemplate() {
   auto root = engine::GameObject::createDetachedWith<engine::RectTransform>("ChapterIntro");
   root->setLayer(engine::Layer::UI);
-  engine::UiFactory::rectOf(*root).place({0.5f, 0.5f}, {0, 330}, {860, 240});
+  // The banner lies over the chapter ribbon and the progress bar, which say the same thing in
+  // small, and ends above the play band: the board's pieces and the stage's message stay in view.
+  engine::UiFactory::rectOf(*root).place({0.5f, 1}, {0, -TOP_GAP}, SIZE);
   auto& group = root->addComponent<engine::CanvasGroup>();
   group.blocksPointer = false;
   engine::Panel& band = engine::WidgetKit::panel(root->transform(), "ribbon", engine::UiSkin::ribbon(),
-                                                 {{0.5f, 0.5f}, {0, 0}, {860, 200}});
+                                                 {{0.5f, 0.5f}, {0, 0}, SIZE});
   band.raycastTarget = false;
   engine::Label& title =
-      engine::WidgetKit::label(band.transform(), "textChapter", "Chapter 1", engine::UiSkin::caption(110),
-                               {{0.5f, 0.5f}, {0, 8}, {800, 170}});
+      engine::WidgetKit::label(band.transform(), "textChapter", "Chapter 1", engine::UiSkin::caption(104),
+                               {{0.5f, 0.5f}, {0, 8}, {SIZE.x - 60, SIZE.y - 30}});
   auto& intro = root->addComponent<ChapterIntro>();
   intro.textChapter.reset(&title);
   intro.group.reset(&group);

@@ -1,12 +1,14 @@
 #pragma once
 // The chapter banner that greets a chapter run: it fades in over 0.2 s, stays, fades out over
-// 0.5 s from 2 s on and removes itself at 2.5 s.
+// 0.5 s from 2 s on and removes itself at 2.5 s. It lies over the top of the display, above the
+// board and clear of the stage's message.
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -21,6 +23,10 @@ class ChapterIntro : public engine::Component {
   static constexpr float FADE_OUT_DELAY = 2.0f;
   /// Seconds of the fade-out.
   static constexpr float FADE_OUT = 0.5f;
+  /// Size of the banner on the design canvas.
+  static constexpr engine::Vec2 SIZE{860, 200};
+  /// Distance of the banner's top from the top of the canvas, in design units: below the countdown.
+  static constexpr float TOP_GAP = 200;
 
   ChapterIntro() = default;
   /// Copies the references.

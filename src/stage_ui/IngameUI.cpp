@@ -218,7 +218,7 @@ void IngameUI::showHintWeaponPointer() {
       engine::tweens().killTweensOf(bob);
       bob->setLocalPosition({0, 0, 0});
       engine::tweens()
-          .doLocalMoveY(*bob, -POINTER_BOB, 0.45f)
+          .doLocalMoveX(*bob, POINTER_BOB, 0.45f)
           .setEase(engine::Ease::InOutSine)
           .setLoops(-1, engine::LoopType::Yoyo)
           .setLink(bob->gameObject());

@@ -27,6 +27,9 @@ constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}
     kBottomRight{1, 0}, kMiddle{0.5f, 0.5f}, kLeft{0, 0.5f};
 constexpr float kRoundSmall = 140;  // the pause button
 constexpr float kRoundBig = 184;    // the buttons along the bottom
+constexpr float kBottomRowY = 56;   // the bottom row's distance from the bottom of the canvas
+// The right edges of the weapon and hint buttons, from the right of the canvas.
+constexpr float kWeaponButtonX = -260, kHintButtonX = -48;
 constexpr float kBarScale = 1.35f;  // the progress bar is laid out in its own units, then enlarged
 constexpr float kBarMargin = 46;    // room left of the first visible node and right of the fifth
 // Room between the clipped window and the ends of its pill, so a track that runs on to hidden
@@ -93,10 +96,11 @@ engine::Button& roundButton(engine::Transform& root, const char* name, ButtonCol
   return button;
 }
 
-// A glowing ring round the weapon button and, above it, a bubble with the weapon a hint step asks
-// for, bobbing toward the button: shown while the hint waits for that weapon to be selected.
+// A glowing ring round the weapon button and, left of it in the free stretch of the bottom row, a
+// bubble with the weapon a hint step asks for and an arrow to the button, bobbing toward it: shown
+// while the hint waits for that weapon to be selected. It stays below the message plate.
 void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
-  const Vec2 buttonCentre{-48 - kRoundBig / 2, 56 + kRoundBig / 2};
+  const Vec2 buttonCentre{kWeaponButtonX - kRoundBig / 2, kBottomRowY + kRoundBig / 2};
   engine::GameObject& pointer =
       engine::UiFactory::createObject(root, "hintWeaponPointer", kBottomRight, {0, 0}, {0, 0});
   engine::PanelStyle ringStyle;
@@ -129,7 +133,13 @@ void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
   engine::RectTransform& bubbleRect = bubble.rectTransform();
   bubbleRect.setAnchors(kBottomRight, kBottomRight);
   bubbleRect.setPivot(kMiddle);
-  bubbleRect.setAnchoredPosition({buttonCentre.x, buttonCentre.y + kRoundBig / 2 + 40 + bubbleSide / 2});
+  const float arrowSide = 64;
+  const float arrowGap = 10;
+  // Far enough left that the arrow's tip stops short of the pulsing ring at the end of each bob.
+  const Vec2 bubbleCentre{buttonCentre.x - ringSide * pulse.scale / 2 - IngameUI::POINTER_BOB - arrowGap * 2 -
+                              arrowSide - bubbleSide / 2,
+                          buttonCentre.y};
+  bubbleRect.setAnchoredPosition(bubbleCentre);
   const float iconSide = bubbleSide * 0.66f;
   ui.hintWantsSword.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsSword", iconSprite(Icon::Sword),
                                                    {kMiddle, {0, 0}, {iconSide, iconSide}})
@@ -137,8 +147,9 @@ void buildHintWeaponPointer(engine::Transform& root, IngameUI& ui) {
   ui.hintWantsBow.reset(&engine::WidgetKit::icon(bubble.transform(), "wantsBow", iconSprite(Icon::Bow),
                                                  {kMiddle, {0, 0}, {iconSide, iconSide}})
                              .gameObject());
-  engine::UiImage& arrow = engine::WidgetKit::icon(bubble.transform(), "arrow", iconSprite(Icon::ArrowDown),
-                                                   {kMiddle, {0, -bubbleSide / 2 - 22}, {64, 64}});
+  engine::UiImage& arrow = engine::WidgetKit::icon(
+      bubble.transform(), "arrow", iconSprite(Icon::ArrowRight),
+      {kMiddle, {bubbleSide / 2 + arrowGap + arrowSide / 2, 0}, {arrowSide, arrowSide}});
   arrow.raycastTarget = false;
   pointer.setActive(false);
   ui.hintWeaponPointer.reset(&pointer);
@@ -187,19 +198,26 @@ IngameUI& IngameUI::create(engine::World& world) {
   ui.messagePlate.reset(&plate.gameObject());
   engine::TextStyle message = engine::UiSkin::caption(46);
   message.wrap = true;
-  ui.textMessage.reset(&engine::WidgetKit::label(plate.transform(), "textMessage", "", message,
-                                                 {kMiddle, {0, 2}, {900, 116}}));
+  // A message of two lines is set a little smaller, so that both stay well inside the plate.
+  message.shrinkToFit = true;
+  message.minSize = 34;
+  ui.textMessage.reset(
+      &engine::WidgetKit::label(plate.transform(), "textMessage", "", message, {kMiddle, {0, 2}, {900, 98}}));
   plate.gameObject().setActive(false);
 
-  // The bottom row: reset on the left, hint and weapon on the right.
+  // Built before the buttons, so that the weapon button and its badge are drawn over the ring.
+  buildHintWeaponPointer(root, ui);
+
+  // The bottom row: reset on the left, weapon and hint on the right; the hint's weapon pointer uses
+  // the room between reset and weapon.
   ui.buttonReset.reset(&roundButton(root, "buttonReset", ButtonColor::Orange, Icon::Reset, kBottomLeft,
                                     {48, 56}, kRoundBig, "R", ui));
   engine::Button& hint = roundButton(root, "buttonHint", ButtonColor::Yellow, Icon::HintBulb, kBottomRight,
-                                     {-260, 56}, kRoundBig, "H", ui);
+                                     {kHintButtonX, kBottomRowY}, kRoundBig, "H", ui);
   ui.buttonHint.reset(&hint);
   ui.textNotiHint.reset(&engine::WidgetKit::badge(hint.transform(), "0", 72));
   engine::Button& weapon = roundButton(root, "buttonWeapon", ButtonColor::Purple, Icon::Count, kBottomRight,
-                                       {-48, 56}, kRoundBig, "Q", ui);
+                                       {kWeaponButtonX, kBottomRowY}, kRoundBig, "Q", ui);
   ui.buttonWeapon.reset(&weapon);
   const float iconSide = kRoundBig * 0.62f;
   const Vec2 iconAt{0, 6};
@@ -212,7 +230,6 @@ IngameUI& IngameUI::create(engine::World& world) {
                               .gameObject());
   ui.iconWeaponBow->setActive(false);
   ui.textNotiWeapon.reset(&engine::WidgetKit::badge(weapon.transform(), "1", 72));
-  buildHintWeaponPointer(root, ui);
 
   // The interface camera sees exactly the screen; it draws nothing.
   engine::GameObject& cameraObject = world.createObject("IngameUICamera");

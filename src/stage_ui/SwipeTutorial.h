@@ -26,7 +26,7 @@ class SwipeTutorial : public engine::Component {
   /// How far from the middle of the screen the finger's lane runs, in design units.
   static constexpr float LANE_OFFSET = 300;
   /// Height of the words' plate from the middle of the screen, in design units.
-  static constexpr float PLATE_Y = -480;
+  static constexpr float PLATE_Y = -490;
 
   /// One way of swiping: its direction on the screen (y up) and the turn of the arrow showing it.
   struct Way {

@@ -2,6 +2,8 @@
 // right frames, the keyboard's virtual finger, and what screenshots do without a window.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -193,6 +195,28 @@ TEST(AppRunner, AWorldAsksTheRunToEnd) {
   });
   runner.run();
   EXPECT_EQ(runner.framesRun(), 3);
+}
+
+TEST(AppRunner, AHostPacedRunIsSteppedFrameByFrameAndNeverWaits) {
+  // A browser calls frame() once per animation frame; a wait inside it would stall the page. At one
+  // frame a second the limiter would sleep about a second between frames.
+  World world;
+  world.clock().targetFrameRate = 1;
+  FakeDevices platform;
+  RunOptions o;
+  o.hostPaced = true;
+  o.maxFrames = 4;
+  AppRunner runner(world, platform, std::move(o));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(runner.frame());
+  EXPECT_TRUE(runner.frame());
+  EXPECT_TRUE(runner.frame());
+  EXPECT_FALSE(runner.frame());  // the budget's last frame ends the run
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 0.5);
+  EXPECT_EQ(runner.framesRun(), 4);
+  EXPECT_EQ(platform.renders, 4);
+  EXPECT_EQ(runner.exitCode(), 0);
 }
 
 TEST(AppRunner, FocusChangesAreCountedOnlyWithAMixer) {

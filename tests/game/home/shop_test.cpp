@@ -14,6 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/FakeLocalClock.h"
 #include "home/ILvShopGoldFree.h"
+#include "home/PageViewHero.h"
 #include "home/PageViewShop.h"
 #include "home/PopupOpenChest.h"
 #include "progress/HeroHelper.h"
@@ -103,6 +104,8 @@ TEST_P(ShopSpendTest, ChecksTheBalanceAndSaysWhatIsMissing) {
   EXPECT_EQ(isOpen(PopupOpenChest::CLASS_NAME), s.chest);
   if (s.chest) {
     EXPECT_GT(allCards(), cards) << "the cards are stored as the popup opens";
+    ASSERT_NE(PageViewHero::instance, nullptr);
+    EXPECT_TRUE(PageViewHero::instance->needToUpdateListHero) << "the hero page is told to rebuild its grid";
     // What the file holds, read by a second store: the price and the cards are both there.
     engine::Prefs file(engine::World::current().prefs().path());
     EXPECT_EQ(file.getInt(GoldHelper::KEY_GOLDS, 0), s.goldAfter);
