@@ -20,26 +20,6 @@
 #include "stage/GameInput.h"
 #include "stage_ui/GameScene.h"
 
-#ifdef __EMSCRIPTEN__
-namespace {
-// A page has no threads for the background render, so the sounds are made one per frame at the end
-// of the frame instead, effects first and then the music in catalogue order, as the background
-// render orders them. A sound asked for before its turn is made on the spot, as on the desktop.
-void renderSoundsFrameByFrame(engine::World& world) {
-  auto order = std::make_shared<std::vector<std::string>>();
-  for (const bool music : {false, true})
-    for (const engine::SoundLibrary::Entry& e : GameSounds::library().catalogue())
-      if (e.music == music) order->push_back(e.name);
-  auto next = std::make_shared<std::size_t>(0);
-  world.addHook(engine::FramePhase::End, [order, next] {
-    engine::SoundLibrary& library = GameSounds::library();
-    while (*next < order->size() && library.isReady((*order)[*next])) ++*next;
-    if (*next < order->size()) library.get((*order)[(*next)++]);
-  });
-}
-}  // namespace
-#endif
-
 engine::AppConfig slideboundAppConfig(const std::string& version) {
   // The icons are drawn while the window opens.
   IconAtlas::prepare();
@@ -62,11 +42,9 @@ engine::AppConfig slideboundAppConfig(const std::string& version) {
     // Stored state is read once per start of the program, before any scene reads it; a later start
     // in the same process (the tests) reads it again.
     if (!InitScript::initialiseGame()) InitScript::readStoredState();
-#ifdef __EMSCRIPTEN__
-    renderSoundsFrameByFrame(world);
-#else
+    // With threads the sounds are made in the background; without them (the browser) the sound
+    // service makes them a slice at a time on each frame.
     GameSounds::startRendering();
-#endif
     GameScene::install(world);
     HomeScene::install(world);
     LoadingScene::install(world);

@@ -372,7 +372,7 @@ def run(page, shots, scratch):
     print("web: page open to first frame: %.0f ms (reload from the local server)" % reload_first_frame)
     print("web: frame time in the stage: the game's step %.2f ms (longest %.1f ms), one page frame every %.1f ms"
           % (frame_ms, stage_longest_ms, page_frame_ms))
-    print("web: longest frame from the first frame to Home (sounds made one per frame): %.0f ms"
+    print("web: longest frame from the first frame to Home (sounds made a slice per frame): %.0f ms"
           % startup_longest_ms)
 
 
