@@ -104,14 +104,14 @@ std::to_chars_result toChars(char* first, char* last, F value, std::chars_format
 template <class F>
 std::to_chars_result toChars(char* first, char* last, F value, std::chars_format fmt, int precision) {
   if (precision < 0) precision = 6;
-  const char* spec = fmt == std::chars_format::fixed        ? "%.*f"
+  const char* format = fmt == std::chars_format::fixed        ? "%.*f"
                      : fmt == std::chars_format::scientific ? "%.*e"
                      : fmt == std::chars_format::hex        ? "%.*a"
                                                             : "%.*g";
-  const int n = std::snprintf(nullptr, 0, spec, precision, static_cast<double>(value));
+  const int n = std::snprintf(nullptr, 0, format, precision, static_cast<double>(value));
   if (n < 0) return {last, std::errc::value_too_large};
   std::string s(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(s.data(), s.size(), spec, precision, static_cast<double>(value));
+  std::snprintf(s.data(), s.size(), format, precision, static_cast<double>(value));
   s.resize(static_cast<std::size_t>(n));
   if (fmt == std::chars_format::hex) {
     const std::size_t x = s.find("0x");
