@@ -105,9 +105,9 @@ template <class F>
 std::to_chars_result toChars(char* first, char* last, F value, std::chars_format fmt, int precision) {
   if (precision < 0) precision = 6;
   const char* format = fmt == std::chars_format::fixed        ? "%.*f"
-                     : fmt == std::chars_format::scientific ? "%.*e"
-                     : fmt == std::chars_format::hex        ? "%.*a"
-                                                            : "%.*g";
+                       : fmt == std::chars_format::scientific ? "%.*e"
+                       : fmt == std::chars_format::hex        ? "%.*a"
+                                                              : "%.*g";
   const int n = std::snprintf(nullptr, 0, format, precision, static_cast<double>(value));
   if (n < 0) return {last, std::errc::value_too_large};
   std::string s(static_cast<std::size_t>(n) + 1, '\0');
