@@ -174,9 +174,13 @@ flat in vec2 v_half;
 flat in float v_radius;
 flat in float v_outline;
 flat in vec4 v_outlineColor;
+highp float fullLength(highp vec2 v) { return length(v); }
 float roundedBox(vec2 p, vec2 halfSize, float r) {
   vec2 q = abs(p) - halfSize + vec2(r);
-  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  // Drivers that keep medium precision in half floats overflow squaring past 256, which would cut
+  // holes in corners rounder than that; those take the length in full floats.
+  float outside = r > 128.0 ? fullLength(max(q, 0.0)) : length(max(q, 0.0));
+  return outside + min(max(q.x, q.y), 0.0) - r;
 }
 #endif
 out vec4 o_color;

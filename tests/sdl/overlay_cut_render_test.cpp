@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -116,6 +117,29 @@ TEST_F(OverlayCutRender, CutShapesDrawTheSamePixelsAsWholeOnes) {
   const Color middle = cut.at(270, kHeight - 1 - 765), stripe = cut.at(270, kHeight - 1 - 900);
   EXPECT_GT(std::abs(middle.r - stripe.r) + std::abs(middle.g - stripe.g) + std::abs(middle.b - stripe.b),
             0.2f);
+}
+
+TEST_F(OverlayCutRender, VeryRoundCornersAreFilledOutToTheirEdge) {
+  // A hill 820 across with corners of radius 400, cut and whole: 380 from a corner's centre is inside
+  // it, 420 is outside. Half floats overflow squaring distances past 256 and would leave holes.
+  DrawList list;
+  const Color fill(0.27f, 0.48f, 0.68f);
+  list.addRect({20, 50, 820, 820}, Affine2{}, fill, 400);
+  for (bool cut : {false, true}) {
+    const Image shot = draw(list, cut);
+    const char* how = cut ? "cut" : "whole";
+    // The top-left corner's centre is at (420, 470) (y up); look along its diagonal.
+    auto along = [&](float distance) {
+      const float d = distance / std::sqrt(2.0f);
+      return shot.at(static_cast<int>(420 - d), kHeight - 1 - static_cast<int>(470 + d));
+    };
+    const Color inside = along(380), outside = along(420);
+    EXPECT_NEAR(inside.r, fill.r, 0.01f) << how;
+    EXPECT_NEAR(inside.b, fill.b, 0.01f) << how;
+    EXPECT_NEAR(outside.b, 0, 0.01f) << how;
+    // Straight above the corner's centre, just under the top edge.
+    EXPECT_NEAR(shot.at(420, kHeight - 1 - 865).b, fill.b, 0.01f) << how;
+  }
 }
 
 }  // namespace
