@@ -129,6 +129,9 @@ bool isPowerOfTwo(float v) {
   return std::frexp(std::fabs(v), &exponent) == 0.5f;
 }
 
+// Whether both coordinates are whole or half pixels.
+bool onHalfPixel(Vec2 p) { return std::nearbyint(p.x * 2) == p.x * 2 && std::nearbyint(p.y * 2) == p.y * 2; }
+
 // A rounded shape's inside is drawn apart from its edge only when it covers at least this many
 // pixels: below that, the draw call it takes costs more than the edge program saves.
 constexpr float kMinShapeInsidePixels = 4096;
@@ -568,6 +571,8 @@ bool FrameBuilder::addShapedPieces(const Vec2 corners[4], const Rect& local, con
   // shape's coordinates afresh, which is exact only then: on a turned shape or one caught in a
   // pulse a few edge pixels would move by a step or two of colour.
   if (ex.y != 0 || ey.x != 0 || !isPowerOfTwo(ex.x) || !isPowerOfTwo(ey.y)) return false;
+  // The same holds only for shapes that rest on whole or half pixels, not ones sliding between.
+  if (!onHalfPixel(corners[0]) || !onHalfPixel(corners[2])) return false;
   const float det = ex.x * ey.y - ey.x * ex.y;
   if (!(std::fabs(det) > 1e-12f)) return false;
   const float step = (std::hypot(ey.y, ex.y) + std::hypot(ey.x, ex.x)) / std::fabs(det);

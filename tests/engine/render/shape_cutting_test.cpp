@@ -150,8 +150,9 @@ TEST_F(ShapeCuttingTest, AnOutlineWithoutFillDrawsOnlyItsRing) {
 }
 
 TEST_F(ShapeCuttingTest, ShapesTooSmallTooThinTurnedOrOddlyScaledStayWhole) {
-  // Small and thin ones would not pay for a draw call of their own; on turned ones and ones at a
-  // scale that is not a power of two (a pulse), the pieces would not interpolate exactly as the whole.
+  // Small and thin ones would not pay for a draw call of their own; on turned ones, ones at a scale
+  // that is not a power of two (a pulse) and ones off the half-pixel grid (sliding), the pieces
+  // would not interpolate exactly as the whole.
   struct Case {
     const char* what;
     Rect rect;
@@ -163,6 +164,7 @@ TEST_F(ShapeCuttingTest, ShapesTooSmallTooThinTurnedOrOddlyScaledStayWhole) {
       {"turned", {-150, -100, 300, 200}, Affine2::translation({500, 500}) * Affine2::rotation(17)},
       {"in a pulse", {0, 0, 300, 200}, Affine2::translation({100, 100}) * Affine2::scaling({1.137f, 1.137f})},
       {"stretched", {0, 0, 300, 200}, Affine2::scaling({1, 1.5f})},
+      {"sliding between pixels", {0, 0, 300, 200}, Affine2::translation({10.3f, 20.7f})},
   };
   for (const Case& c : cases) {
     list.clear();
