@@ -54,7 +54,8 @@ class HomeFit : public ::testing::TestWithParam<engine::Vec2> {
     const engine::GameObject& root = panel().gameObject();
     const engine::GameObject& pager = panel().scrollView->gameObject();
     std::vector<const engine::GameObject*> objects;
-    for (const engine::Button* b : root.getComponentsInChildren<engine::Button>()) objects.push_back(&b->gameObject());
+    for (const engine::Button* b : root.getComponentsInChildren<engine::Button>())
+      objects.push_back(&b->gameObject());
     for (const engine::Label* l : root.getComponentsInChildren<engine::Label>())
       if (!l->text.empty()) objects.push_back(&l->gameObject());
     std::vector<std::pair<std::string, Area>> out;
@@ -109,7 +110,7 @@ TEST(HomePageFrameScale, FitsTheDesignFrameWholeInsideTheRoom) {
     float scale;
   };
   for (const Case& c : std::vector<Case>{{{1080, 1920}, 1},
-                                         {{1080, 2340}, 1},        // taller: the frame keeps its size
+                                         {{1080, 2340}, 1},         // taller: the frame keeps its size
                                          {{886.7f, 1920}, 0.821f},  // 9:19.5 matched by height
                                          {{1440, 1920}, 1},         // 3:4: margins at the sides
                                          {{540, 960}, 0.5f},

@@ -28,11 +28,12 @@ void expectSmoothSky(const engine::UiImage& sky, engine::Color top, engine::Colo
   const engine::Image& image = entry->image;
   ASSERT_GT(image.height, 1);
   const int first = static_cast<int>(std::floor(sky.sprite.uvMin.y * static_cast<float>(image.height)));
-  const int last = std::min(image.height - 1,
-                            static_cast<int>(std::floor(sky.sprite.uvMax.y * static_cast<float>(image.height))));
+  const int last = std::min(
+      image.height - 1, static_cast<int>(std::floor(sky.sprite.uvMax.y * static_cast<float>(image.height))));
   // 8-bit rows: neighbours differ by at most two steps of a channel, so no band reads as an edge.
   for (int y = first + 1; y <= last; ++y)
-    EXPECT_LE(channelStep(image.at(0, y - 1), image.at(0, y)), 2.5f / 255) << "rows " << y - 1 << " and " << y;
+    EXPECT_LE(channelStep(image.at(0, y - 1), image.at(0, y)), 2.5f / 255)
+        << "rows " << y - 1 << " and " << y;
   EXPECT_LE(channelStep(image.at(0, first), top), 1.5f / 255) << "the top is the top colour";
   EXPECT_LE(channelStep(image.at(0, last), bottom), 1.5f / 255) << "the bottom is the bottom colour";
 }

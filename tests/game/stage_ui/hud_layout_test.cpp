@@ -12,11 +12,11 @@
 
 #include "StageUiSupport.h"
 #include "board/BoardParser.h"
+#include "enemies/EnemyBoss.h"
 #include "engine/core/Camera.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/WorldText.h"
 #include "hints/HintController.h"
-#include "enemies/EnemyBoss.h"
 #include "stage/Hero.h"
 #include "stage/ObjectStarCounter.h"
 #include "stage/StageMap.h"
@@ -169,7 +169,8 @@ Box starRowBox(const engine::Camera& camera, const ObjectStarCounter& row) {
 std::vector<StaredObject*> piecesWithRows() {
   std::vector<StaredObject*> pieces =
       GameManager::instance->stageMap()->gameObject().getComponentsInChildren<StaredObject>();
-  if (std::find(pieces.begin(), pieces.end(), Hero::instance) == pieces.end()) pieces.push_back(Hero::instance);
+  if (std::find(pieces.begin(), pieces.end(), Hero::instance) == pieces.end())
+    pieces.push_back(Hero::instance);
   std::erase_if(pieces, [](const StaredObject* piece) {
     return !piece->starCounter || !piece->starCounter->gameObject().activeInHierarchy() ||
            piece->starCounter->visibleStars() <= 0;
@@ -247,8 +248,8 @@ TEST_P(HudLayout, RowsSideBySideKeepAGapBetweenThem) {
       std::vector<Row> rows;
       for (const StaredObject* piece : piecesWithRows()) {
         const engine::Vec3 at = piece->starCounter->transform().position();
-        const float cellWidth =
-            view.worldToScreenPoint(at + engine::Vec3{StageMap::CELL_SIZE, 0, 0}).x - view.worldToScreenPoint(at).x;
+        const float cellWidth = view.worldToScreenPoint(at + engine::Vec3{StageMap::CELL_SIZE, 0, 0}).x -
+                                view.worldToScreenPoint(at).x;
         rows.push_back({piece->gameObject().name(), starRowBox(view, *piece->starCounter), cellWidth});
       }
       for (std::size_t i = 0; i < rows.size(); ++i)
