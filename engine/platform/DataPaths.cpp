@@ -22,7 +22,7 @@ bool DataPaths::makeDirectories(const std::string& path) {
 namespace {
 
 // A name that stays one folder below its parent.
-bool isFolderName(const std::string& name) {
+[[maybe_unused]] bool isFolderName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
