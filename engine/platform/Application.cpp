@@ -45,13 +45,6 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-// Hands the heap's free pages back to the system after a step that made and dropped a lot.
-void releaseFreeMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
 // One run of the program, from the command line to the last frame. The frames are stepped from
 // outside: by a loop on the desktop, by the browser's animation frames in a page.
 class Session {
@@ -168,9 +161,6 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
     return nullptr;
   }
 
-  // Compiling the graphics card's programs leaves a lot of freed memory behind.
-  releaseFreeMemory();
-
   WorldConfig wc;
   wc.assetRoot = DataPaths::assetDirectory(config.installedAssetDir);
   wc.prefsPath = dataDir.empty() ? std::string() : Prefs::pathInDirectory(dataDir);
@@ -197,7 +187,6 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
   }
   world.setScreenSize(platform.canvasSize());
   world.scenes().loadScene(scene);
-  releaseFreeMemory();
 
   s->runner_ = std::make_unique<AppRunner>(world, platform, std::move(run));
   s->runner_->setMixer(s->mixer_.get());

@@ -36,17 +36,17 @@ void GlTextureCache::uploadCoverage(const AtlasPage& page, bool allocate) {
   // Coverage becomes white with that much alpha, a band of rows at a time, so the texels are never
   // all held twice on this side.
   const int rows = std::max(1, std::min(page.height, kStripTexels / std::max(1, page.width)));
-  strip_.resize(static_cast<size_t>(rows) * page.width * 4);
+  std::vector<std::uint8_t> strip(static_cast<size_t>(rows) * page.width * 4);
   for (int y0 = 0; y0 < page.height; y0 += rows) {
     const int n = std::min(rows, page.height - y0);
     const std::uint8_t* src = page.pixels.data() + static_cast<size_t>(y0) * page.width;
     const size_t count = static_cast<size_t>(n) * page.width;
     for (size_t i = 0; i < count; ++i) {
-      std::uint8_t* d = &strip_[i * 4];
+      std::uint8_t* d = &strip[i * 4];
       d[0] = d[1] = d[2] = 255;
       d[3] = src[i];
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, page.width, n, GL_RGBA, GL_UNSIGNED_BYTE, strip_.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, page.width, n, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
   }
 }
 

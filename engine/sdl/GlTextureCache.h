@@ -49,7 +49,6 @@ class GlTextureCache {
   unsigned bound_ = 0;
   std::unordered_map<TextureId, Entry> entries_;
   std::unordered_map<TextureId, unsigned> external_;
-  std::vector<std::uint8_t> strip_;  // one band of an expanded glyph page
 };
 
 }  // namespace engine
