@@ -3,7 +3,8 @@
 //   start       process start to the first presented frame of "Game" (and of "Home")
 //                                                          target <= 2x the floor's first frame
 //   quit        the last presented frame to the end of the process      target <= 50 ms
-//   memory      peak resident memory of a run of one frame of "Game"    target <= the floor + 40 MB
+//   memory      peak resident memory of a run of one frame of "Game", read at that frame
+//                                                          target <= the floor + 40 MB
 //   frame       one frame of "Game" (a real board, the cast, the interface, the music) and of
 //               "Home" on each of its pages, at 540x960 and 1080x1920, median and 99th percentile
 //                                                          target (Game): median <= 1.5x the
