@@ -88,7 +88,8 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
 #ifndef __EMSCRIPTEN__
   s->exitOnceSaved_ = config.exitOnceSaved && !kSanitized;
 #endif
-  CommandLineResult cli = parseCommandLine(argc, argv, config.version, options, std::cout, std::cerr);
+  CommandLineResult cli = parseCommandLine(argc, argv, {config.name, config.description, config.version},
+                                           options, std::cout, std::cerr);
   if (!cli.run) {
     exitCode = cli.exitCode;
     return nullptr;
@@ -113,19 +114,21 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
     std::string error;
     run.script = InputScript::load(options.scriptPath, error);
     if (!run.script) {
-      std::fprintf(stderr, "slidebound: %s\n", error.c_str());
+      std::fprintf(stderr, "%s: %s\n", config.name.c_str(), error.c_str());
       exitCode = 2;
       return nullptr;
     }
   }
 
-  std::string dataDir = DataPaths::dataDirectory(options.dataDir);
+  std::string dataDir = DataPaths::dataDirectory(config.name, options.dataDir);
   if (!options.dataDir.empty() && dataDir.empty()) {
-    std::fprintf(stderr, "slidebound: cannot use '%s' as the data directory\n", options.dataDir.c_str());
+    std::fprintf(stderr, "%s: cannot use '%s' as the data directory\n", config.name.c_str(),
+                 options.dataDir.c_str());
     exitCode = 2;
     return nullptr;
   }
   run.screenshotDir = dataDir.empty() ? std::string() : dataDir + "/screenshots";
+  run.screenshotPrefix = config.name;
 
   // The window comes first: without a display there is nothing more to do.
   WindowSettings window = config.window;
@@ -149,20 +152,20 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
     s->platform_ = config.createWindowedPlatform();
   }
   if (!s->platform_) {
-    std::fprintf(stderr, "slidebound: this build has no window; run with --headless\n");
+    std::fprintf(stderr, "%s: this build has no window; run with --headless\n", config.name.c_str());
     exitCode = 3;
     return nullptr;
   }
   Platform& platform = *s->platform_;
   if (!platform.open(window)) {
-    std::fprintf(stderr, "slidebound: %s (start with --headless to run without a display)\n",
+    std::fprintf(stderr, "%s: %s (start with --headless to run without a display)\n", config.name.c_str(),
                  platform.error().c_str());
     exitCode = 3;
     return nullptr;
   }
 
   WorldConfig wc;
-  wc.assetRoot = DataPaths::assetDirectory(config.installedAssetDir);
+  wc.assetRoot = DataPaths::assetDirectory(config.name, config.installedAssetDir);
   wc.prefsPath = dataDir.empty() ? std::string() : Prefs::pathInDirectory(dataDir);
   wc.seed = options.seed;
   s->mixer_ = std::make_unique<Mixer>();
@@ -181,7 +184,7 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
 
   std::string scene = options.scene.empty() ? config.defaultScene : options.scene;
   if (scene.empty() || !world.scenes().hasScene(scene)) {
-    std::fprintf(stderr, "slidebound: there is no scene '%s'\n", scene.c_str());
+    std::fprintf(stderr, "%s: there is no scene '%s'\n", config.name.c_str(), scene.c_str());
     exitCode = 2;
     return nullptr;
   }

@@ -21,6 +21,8 @@ struct LaunchOptions;
 /// What the program plugs into the application.
 struct AppConfig {
   std::string version = "0";
+  std::string name = "game";      // the short name: messages, --version, data and install folders, F12 files
+  std::string description;        // the first line of --help
   std::string installedAssetDir;  // the install prefix's assets (tried after those beside the program)
   WindowSettings window;          // title, app id, vsync; size and mode come from the command line
   std::string defaultScene;       // the scene when --scene is not given
