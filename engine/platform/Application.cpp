@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 #include "engine/audio/Mixer.h"
@@ -26,6 +30,20 @@
 namespace engine {
 
 namespace {
+
+// Builds with AddressSanitizer check for leaks when the process ends normally; they always tear
+// everything down, so that what they report is real.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // One run of the program, from the command line to the last frame. The frames are stepped from
 // outside: by a loop on the desktop, by the browser's animation frames in a page.
@@ -47,6 +65,8 @@ class Session {
   Session() = default;
 
   LaunchOptions options_;
+  std::function<void()> onSaved_;
+  bool exitOnceSaved_ = false;
   int exitCode_ = 0;
   bool finished_ = false;
   bool clockSet_ = false;  // the set clock reads this run's world
@@ -64,6 +84,10 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
                                         int& exitCode) {
   std::unique_ptr<Session> s(new Session);
   LaunchOptions& options = s->options_;
+  s->onSaved_ = config.onSaved;
+#ifndef __EMSCRIPTEN__
+  s->exitOnceSaved_ = config.exitOnceSaved && !kSanitized;
+#endif
   CommandLineResult cli = parseCommandLine(argc, argv, {config.name, config.description, config.version},
                                            options, std::cout, std::cerr);
   if (!cli.run) {
@@ -190,10 +214,20 @@ int Session::finish() {
     if (!options_.headless) windowStore_->save(platform_->windowState());
     world_->prefs().flush();
   }
+  const bool started = runner_ != nullptr;
   runner_.reset();
   silent_.reset();
   if (clockSet_) SettableClock::stop();
   world_.reset();
+  if (started) {
+    if (onSaved_) onSaved_();
+    if (exitOnceSaved_) {
+      // Everything the run leaves behind is on disk. The sound thread still calls the mixer, which
+      // is alive; the window, the context and the device go with the process.
+      std::fflush(nullptr);
+      std::_Exit(exitCode_);
+    }
+  }
   platform_.reset();
   mixer_.reset();
   return exitCode_;
@@ -250,6 +284,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_longest_frame_ms() {
   return longest;
 }
 #endif
+
+void tuneProcessMemory() {
+#if defined(__GLIBC__)
+  // Fixed values also turn off glibc's habit of raising the threshold after each large free, which
+  // is what lets large scratch blocks pile up in the heap and in each thread's arena.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
 
 int runApplication(int argc, const char* const* argv, const AppConfig& config) {
   int exitCode = 0;
