@@ -25,6 +25,10 @@ engine::AppConfig slideboundAppConfig(const std::string& version) {
   IconAtlas::prepare();
   engine::AppConfig app;
   app.version = version;
+  // The name finds the data folder (~/.local/share/slidebound), the installed assets
+  // (share/slidebound/assets) and the SLIDEBOUND_DATA_DIR and SLIDEBOUND_ASSET_DIR variables.
+  app.name = "slidebound";
+  app.description = "Slidebound: a portrait puzzle game of sliding heroes.";
   app.window.title = "Slidebound";
   app.window.appId = "io.slidebound.Slidebound";
   app.window.icon = drawAppIcon(64);

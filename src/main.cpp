@@ -13,9 +13,12 @@
 #include "shell/art/IconAtlas.h"
 
 int main(int argc, char** argv) {
+  engine::tuneProcessMemory();
   engine::AppConfig app = slideboundAppConfig(SLIDEBOUND_VERSION);
   app.installedAssetDir = SLIDEBOUND_INSTALLED_ASSET_DIR;
   app.createWindowedPlatform = [] { return std::make_unique<engine::SdlPlatform>(); };
+  // Once everything is saved the process ends without closing the window and sound one by one.
+  app.exitOnceSaved = true;
   app.setUp = [gameSetUp = app.setUp](engine::World& world, engine::Mixer& mixer,
                                       const engine::LaunchOptions& options) {
     examples::registerDemoScene(world.scenes());

@@ -3,7 +3,8 @@
 //   start       process start to the first presented frame of "Game" (and of "Home")
 //                                                          target <= 2x the floor's first frame
 //   quit        the last presented frame to the end of the process      target <= 50 ms
-//   memory      peak resident memory of a run of one frame of "Game"    target <= the floor + 40 MB
+//   memory      peak resident memory of a run of one frame of "Game", read at that frame
+//                                                          target <= the floor + 40 MB
 //   frame       one frame of "Game" (a real board, the cast, the interface, the music) and of
 //               "Home" on each of its pages, at 540x960 and 1080x1920, median and 99th percentile
 //                                                          target (Game): median <= 1.5x the
@@ -35,6 +36,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
@@ -94,26 +96,30 @@ void sendPeak(int fd) {
     std::perror("sdl_bench: report");
 }
 
-// The program as it starts for a player, on a scratch data folder, for one frame: that first frame
-// is also the last, so what follows it in the parent's clock is the time the game takes to quit.
-int runGame(const std::string& scene, int fd, bool reportPeak) {
-  const testsupport::TempDir scratch("bench-data");
-  const std::string dir = scratch.path();
+// The program as it starts for a player, on a scratch data folder (made and removed by the parent),
+// for one frame: that first frame is also the last, so what follows it in the parent's clock is the
+// time the game takes to quit. Like the program, it ends its process once everything is saved, so
+// the peak is taken at the first frame (nothing runs after it but the saving).
+int runGame(const std::string& scene, int fd, bool reportPeak, const std::string& dir) {
   const char* argv[] = {"slidebound", "--scene", scene.c_str(), "--frames", "1",
                         "--window",   "540x960", "--data-dir",  dir.c_str()};
   engine::AppConfig app = slideboundAppConfig("bench");
   app.installedAssetDir = SLIDEBOUND_BENCH_ASSET_DIR;
   app.window.vsync = false;
   app.createWindowedPlatform = [] { return std::make_unique<engine::SdlPlatform>(); };
-  app.onFirstFrame = [fd] { sendByte(fd); };
-  const int code = engine::runApplication(9, argv, app);
+  app.exitOnceSaved = true;
+  app.onFirstFrame = [fd, reportPeak] {
+    sendByte(fd);
+    if (reportPeak) sendPeak(fd);
+  };
   // What is left of quitting happens after this: the process's own clean-up and its exit.
-  if (fd >= 0 && write(fd, "r", 1) != 1) std::perror("sdl_bench: notify");
-  if (reportPeak) sendPeak(fd);
-  return code;
+  app.onSaved = [fd] {
+    if (fd >= 0 && write(fd, "s", 1) != 1) std::perror("sdl_bench: notify");
+  };
+  return engine::runApplication(9, argv, app);
 }
 
-int runChild(const std::string& mode, int fd) {
+int runChild(const std::string& mode, int fd, const std::string& dir) {
   if (mode == "floor-start" || mode == "floor-memory") {
     {
       bench::FloorProgram floor;
@@ -130,9 +136,9 @@ int runChild(const std::string& mode, int fd) {
     if (mode == "floor-memory") sendPeak(fd);
     return 0;
   }
-  if (mode == "game-start") return runGame(std::string(GameScene::NAME), fd, false);
-  if (mode == "home-start") return runGame(std::string(HomeScene::NAME), fd, false);
-  if (mode == "game-memory") return runGame(std::string(GameScene::NAME), fd, true);
+  if (mode == "game-start") return runGame(std::string(GameScene::NAME), fd, false, dir);
+  if (mode == "home-start") return runGame(std::string(HomeScene::NAME), fd, false, dir);
+  if (mode == "game-memory") return runGame(std::string(GameScene::NAME), fd, true, dir);
   std::fprintf(stderr, "sdl_bench: unknown child mode %s\n", mode.c_str());
   return 2;
 }
@@ -140,7 +146,7 @@ int runChild(const std::string& mode, int fd) {
 struct ChildRun {
   double toFrameMs = 0;  // spawn to the first byte on the pipe (the first presented frame)
   double quitMs = 0;     // that byte to the end of the process
-  double exitMs = 0;     // of which after the application returned (when the child says so)
+  double exitMs = 0;     // of which after the run was saved and its world destroyed (when the child says so)
   double peakMiB = 0;    // the peak the child reported, if it did
   bool ok = false;
 };
@@ -152,7 +158,10 @@ ChildRun spawnChild(const std::string& mode) {
   if (pipe(fds) != 0) return run;
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string fdText = std::to_string(fds[1]);
-  const char* args[] = {self.c_str(), "--child", mode.c_str(), fdText.c_str(), nullptr};
+  // The child's data folder; it is removed here, after the child has ended.
+  const testsupport::TempDir scratch("bench-data");
+  const char* args[] = {self.c_str(),           "--child", mode.c_str(), fdText.c_str(),
+                        scratch.path().c_str(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -168,11 +177,11 @@ ChildRun spawnChild(const std::string& mode) {
   std::string text;
   char buf[64];
   ssize_t n;
-  Clock::time_point frameAt{}, returnAt{};
+  Clock::time_point frameAt{}, savedAt{};
   while ((n = read(fds[0], buf, sizeof buf)) > 0) {
     const auto now = Clock::now();
     if (text.empty()) frameAt = now;
-    if (std::memchr(buf, 'r', static_cast<size_t>(n))) returnAt = now;
+    if (std::memchr(buf, 's', static_cast<size_t>(n))) savedAt = now;
     text.append(buf, static_cast<size_t>(n));
   }
   close(fds[0]);
@@ -182,7 +191,7 @@ ChildRun spawnChild(const std::string& mode) {
   if (text.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
   run.toFrameMs = ms(frameAt - start);
   run.quitMs = ms(end - frameAt);
-  if (returnAt != Clock::time_point{}) run.exitMs = ms(end - returnAt);
+  if (savedAt != Clock::time_point{}) run.exitMs = ms(end - savedAt);
   if (const size_t m = text.find('m'); m != std::string::npos)
     run.peakMiB = static_cast<double>(std::atol(text.c_str() + m + 1)) / 1024.0;
   run.ok = true;
@@ -293,7 +302,11 @@ void note(const char* what, double value, const char* unit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) return runChild(argv[2], std::atoi(argv[3]));
+  if (argc >= 5 && std::strcmp(argv[1], "--child") == 0) {
+    // The game's children start as the program does; the floor's as a plain program.
+    if (std::strncmp(argv[2], "floor-", 6) != 0) engine::tuneProcessMemory();
+    return runChild(argv[2], std::atoi(argv[3]), argv[4]);
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   int rounds = 7, frames = 240;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -327,7 +340,7 @@ int main(int argc, char** argv) {
   verdict("start to first frame of Game, ms", median(gameStart), fs, 2 * fs, "<= 2x floor");
   note("start to first frame of Home, ms", median(homeStart), "ms");
   verdict("quit after the last frame (Game), ms", percentile(gameQuit, 1.0), 0, 50, "<= 50 ms (slowest run)");
-  note("  of which after the application returned", percentile(gameExit, 1.0), "ms (slowest run)");
+  note("  of which after everything was saved", percentile(gameExit, 1.0), "ms (slowest run)");
   note("quit after the last frame (Home), ms", percentile(homeQuit, 1.0), "ms (slowest run)");
   note("quit after the last frame (floor), ms", percentile(floorQuit, 1.0), "ms (slowest run)");
   const double fp = median(floorPeak);

@@ -126,7 +126,8 @@ std::string AppRunner::nextF12Path() const {
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string name = "slidebound-" + std::string(stamp) + "-" + std::to_string(frames_ + 1) + ".png";
+  std::string name =
+      options_.screenshotPrefix + "-" + std::string(stamp) + "-" + std::to_string(frames_ + 1) + ".png";
   return options_.screenshotDir.empty() ? name : options_.screenshotDir + "/" + name;
 }
 

@@ -27,7 +27,8 @@ struct RunOptions {
   int screenshotFrame = 0;            // 0: the last frame of maxFrames, else frame 60
   std::optional<InputScript> script;  // input to play
   std::string screenshotDir;          // where F12 writes (empty: the working directory)
-  bool fixedStep = false;             // advance the clock by its fixed step and never wait
+  std::string screenshotPrefix = "screenshot";  // F12's files are <prefix>-<date>-<time>-<frame>.png
+  bool fixedStep = false;                       // advance the clock by its fixed step and never wait
   bool hostPaced = false;  // the caller paces the frames (a browser's animation frames): never wait
   KeySwipe::Config swipe;  // the virtual finger of the swipe keys
 };

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 #include "engine/audio/Mixer.h"
@@ -26,6 +30,20 @@
 namespace engine {
 
 namespace {
+
+// Builds with AddressSanitizer check for leaks when the process ends normally; they always tear
+// everything down, so that what they report is real.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // One run of the program, from the command line to the last frame. The frames are stepped from
 // outside: by a loop on the desktop, by the browser's animation frames in a page.
@@ -47,6 +65,8 @@ class Session {
   Session() = default;
 
   LaunchOptions options_;
+  std::function<void()> onSaved_;
+  bool exitOnceSaved_ = false;
   int exitCode_ = 0;
   bool finished_ = false;
   bool clockSet_ = false;  // the set clock reads this run's world
@@ -64,7 +84,12 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
                                         int& exitCode) {
   std::unique_ptr<Session> s(new Session);
   LaunchOptions& options = s->options_;
-  CommandLineResult cli = parseCommandLine(argc, argv, config.version, options, std::cout, std::cerr);
+  s->onSaved_ = config.onSaved;
+#ifndef __EMSCRIPTEN__
+  s->exitOnceSaved_ = config.exitOnceSaved && !kSanitized;
+#endif
+  CommandLineResult cli = parseCommandLine(argc, argv, {config.name, config.description, config.version},
+                                           options, std::cout, std::cerr);
   if (!cli.run) {
     exitCode = cli.exitCode;
     return nullptr;
@@ -89,19 +114,21 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
     std::string error;
     run.script = InputScript::load(options.scriptPath, error);
     if (!run.script) {
-      std::fprintf(stderr, "slidebound: %s\n", error.c_str());
+      std::fprintf(stderr, "%s: %s\n", config.name.c_str(), error.c_str());
       exitCode = 2;
       return nullptr;
     }
   }
 
-  std::string dataDir = DataPaths::dataDirectory(options.dataDir);
+  std::string dataDir = DataPaths::dataDirectory(config.name, options.dataDir);
   if (!options.dataDir.empty() && dataDir.empty()) {
-    std::fprintf(stderr, "slidebound: cannot use '%s' as the data directory\n", options.dataDir.c_str());
+    std::fprintf(stderr, "%s: cannot use '%s' as the data directory\n", config.name.c_str(),
+                 options.dataDir.c_str());
     exitCode = 2;
     return nullptr;
   }
   run.screenshotDir = dataDir.empty() ? std::string() : dataDir + "/screenshots";
+  run.screenshotPrefix = config.name;
 
   // The window comes first: without a display there is nothing more to do.
   WindowSettings window = config.window;
@@ -125,20 +152,20 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
     s->platform_ = config.createWindowedPlatform();
   }
   if (!s->platform_) {
-    std::fprintf(stderr, "slidebound: this build has no window; run with --headless\n");
+    std::fprintf(stderr, "%s: this build has no window; run with --headless\n", config.name.c_str());
     exitCode = 3;
     return nullptr;
   }
   Platform& platform = *s->platform_;
   if (!platform.open(window)) {
-    std::fprintf(stderr, "slidebound: %s (start with --headless to run without a display)\n",
+    std::fprintf(stderr, "%s: %s (start with --headless to run without a display)\n", config.name.c_str(),
                  platform.error().c_str());
     exitCode = 3;
     return nullptr;
   }
 
   WorldConfig wc;
-  wc.assetRoot = DataPaths::assetDirectory(config.installedAssetDir);
+  wc.assetRoot = DataPaths::assetDirectory(config.name, config.installedAssetDir);
   wc.prefsPath = dataDir.empty() ? std::string() : Prefs::pathInDirectory(dataDir);
   wc.seed = options.seed;
   s->mixer_ = std::make_unique<Mixer>();
@@ -157,7 +184,7 @@ std::unique_ptr<Session> Session::start(int argc, const char* const* argv, const
 
   std::string scene = options.scene.empty() ? config.defaultScene : options.scene;
   if (scene.empty() || !world.scenes().hasScene(scene)) {
-    std::fprintf(stderr, "slidebound: there is no scene '%s'\n", scene.c_str());
+    std::fprintf(stderr, "%s: there is no scene '%s'\n", config.name.c_str(), scene.c_str());
     exitCode = 2;
     return nullptr;
   }
@@ -187,10 +214,20 @@ int Session::finish() {
     if (!options_.headless) windowStore_->save(platform_->windowState());
     world_->prefs().flush();
   }
+  const bool started = runner_ != nullptr;
   runner_.reset();
   silent_.reset();
   if (clockSet_) SettableClock::stop();
   world_.reset();
+  if (started) {
+    if (onSaved_) onSaved_();
+    if (exitOnceSaved_) {
+      // Everything the run leaves behind is on disk. The sound thread still calls the mixer, which
+      // is alive; the window, the context and the device go with the process.
+      std::fflush(nullptr);
+      std::_Exit(exitCode_);
+    }
+  }
   platform_.reset();
   mixer_.reset();
   return exitCode_;
@@ -247,6 +284,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE double slidebound_web_longest_frame_ms() {
   return longest;
 }
 #endif
+
+void tuneProcessMemory() {
+#if defined(__GLIBC__)
+  // Fixed values also turn off glibc's habit of raising the threshold after each large free, which
+  // is what lets large scratch blocks pile up in the heap and in each thread's arena.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
 
 int runApplication(int argc, const char* const* argv, const AppConfig& config) {
   int exitCode = 0;

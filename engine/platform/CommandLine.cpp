@@ -61,10 +61,10 @@ CLI::Option* addWholeNumber(CLI::App& app, TakesTable& table, const std::string&
 
 }  // namespace
 
-CommandLineResult parseCommandLine(int argc, const char* const* argv, const std::string& version,
+CommandLineResult parseCommandLine(int argc, const char* const* argv, const ProgramText& program,
                                    LaunchOptions& o, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Slidebound: a portrait puzzle game of sliding heroes.", "slidebound"};
-  app.set_version_flag("--version", "slidebound " + version, "Print the version and exit");
+  CLI::App app{program.description, program.name};
+  app.set_version_flag("--version", program.name + " " + program.version, "Print the version and exit");
   app.add_flag("--headless", o.headless, "Run without a window or sound device");
   app.add_option("--data-dir", o.dataDir, "Directory for preferences, window state and screenshots");
   app.add_option("--scene", o.scene, "Scene to start in");

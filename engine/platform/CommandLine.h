@@ -11,6 +11,13 @@
 
 namespace engine {
 
+/// How the program names itself on the command line.
+struct ProgramText {
+  std::string name = "game";  // the usage line's program and the first word of --version
+  std::string description;    // the first line of --help
+  std::string version = "0";  // what --version shows after the name
+};
+
 /// What the command line asked for.
 struct LaunchOptions {
   bool headless = false;               // no window and no sound device
@@ -35,8 +42,9 @@ struct CommandLineResult {
   int exitCode = 0;  // the code to end with when run is false
 };
 
-/// Reads argv into `options`; help, version and error messages go to `out` and `err`.
-CommandLineResult parseCommandLine(int argc, const char* const* argv, const std::string& version,
+/// Reads argv into `options`; help, version and error messages go to `out` and `err`, with the
+/// program named as `program` says.
+CommandLineResult parseCommandLine(int argc, const char* const* argv, const ProgramText& program,
                                    LaunchOptions& options, std::ostream& out, std::ostream& err);
 
 /// The most frames --frames and --screenshot-frame take.

@@ -10,7 +10,9 @@ TextureRegistry::State& TextureRegistry::state() {
 TextureId TextureRegistry::create(Image image) {
   State& s = state();
   TextureId id = s.next++;
-  s.entries[id] = TextureEntry{std::move(image), 1};
+  TextureEntry e;
+  e.image = std::move(image);
+  s.entries[id] = std::move(e);
   ++s.generation;
   return id;
 }
@@ -36,6 +38,9 @@ bool TextureRegistry::update(TextureId id, Image image) {
   // A render texture's pixels live on the graphics card only.
   if (it == s.entries.end() || it->second.renderTarget) return false;
   it->second.image = std::move(image);
+  // New pixels are not what the remake draws.
+  it->second.remake = nullptr;
+  it->second.dropped = false;
   ++it->second.version;
   ++s.generation;
   return true;
@@ -50,6 +55,38 @@ const TextureEntry* TextureRegistry::find(TextureId id) {
   State& s = state();
   auto it = s.entries.find(id);
   return it == s.entries.end() ? nullptr : &it->second;
+}
+
+bool TextureRegistry::setRemake(TextureId id, std::function<Image()> remake) {
+  State& s = state();
+  auto it = s.entries.find(id);
+  if (it == s.entries.end() || it->second.renderTarget) return false;
+  it->second.remake = std::move(remake);
+  return true;
+}
+
+void TextureRegistry::uploaded(TextureId id) {
+  State& s = state();
+  auto it = s.entries.find(id);
+  if (it == s.entries.end()) return;
+  TextureEntry& e = it->second;
+  if (!e.remake || e.dropped || e.image.empty()) return;
+  e.image = Image{};
+  e.dropped = true;
+}
+
+const Image* TextureRegistry::pixels(TextureId id) {
+  State& s = state();
+  auto it = s.entries.find(id);
+  if (it == s.entries.end()) return nullptr;
+  TextureEntry& e = it->second;
+  if (e.dropped) {
+    e.image = e.remake();
+    e.dropped = false;
+    // Asked for twice: the pixels stay from now on.
+    e.remake = nullptr;
+  }
+  return &e.image;
 }
 
 unsigned TextureRegistry::generation() { return state().generation; }

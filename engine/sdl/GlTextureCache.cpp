@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/TextureRegistry.h"
@@ -27,6 +28,27 @@ unsigned makeTexture() {
 }
 
 }  // namespace
+
+void GlTextureCache::uploadCoverage(const AtlasPage& page, bool allocate) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (allocate)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Coverage becomes white with that much alpha, a band of rows at a time, so the texels are never
+  // all held twice on this side.
+  const int rows = std::max(1, std::min(page.height, kStripTexels / std::max(1, page.width)));
+  std::vector<std::uint8_t> strip(static_cast<size_t>(rows) * page.width * 4);
+  for (int y0 = 0; y0 < page.height; y0 += rows) {
+    const int n = std::min(rows, page.height - y0);
+    const std::uint8_t* src = page.pixels.data() + static_cast<size_t>(y0) * page.width;
+    const size_t count = static_cast<size_t>(n) * page.width;
+    for (size_t i = 0; i < count; ++i) {
+      std::uint8_t* d = &strip[i * 4];
+      d[0] = d[1] = d[2] = 255;
+      d[3] = src[i];
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, page.width, n, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+  }
+}
 
 GlTextureCache::~GlTextureCache() {
   for (auto& [id, e] : entries_) glDeleteTextures(1, &e.texture);
@@ -62,24 +84,10 @@ void GlTextureCache::bind(TextureId id, const GlyphAtlas* atlas) {
         e.version = ~std::uint64_t{0};
       }
       if (e.version != p.version) {
-        // Coverage becomes white with that much alpha.
-        expanded_.resize(p.pixels.size() * 4);
-        for (size_t i = 0; i < p.pixels.size(); ++i) {
-          std::uint8_t* d = &expanded_[i * 4];
-          d[0] = d[1] = d[2] = 255;
-          d[3] = p.pixels[i];
-        }
         glBindTexture(GL_TEXTURE_2D, e.texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (e.width != p.width || e.height != p.height) {
-          glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       expanded_.data());
-          e.width = p.width;
-          e.height = p.height;
-        } else {
-          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                          expanded_.data());
-        }
+        uploadCoverage(p, e.width != p.width || e.height != p.height);
+        e.width = p.width;
+        e.height = p.height;
         e.version = p.version;
       }
       tex = e.texture;
@@ -92,14 +100,18 @@ void GlTextureCache::bind(TextureId id, const GlyphAtlas* atlas) {
         e.texture = makeTexture();
         e.version = 0;
       }
-      if (e.version != t->version && !t->image.empty()) {
-        glBindTexture(GL_TEXTURE_2D, e.texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->image.width, t->image.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, t->image.pixels.data());
-        e.version = t->version;
-        e.width = t->image.width;
-        e.height = t->image.height;
+      if (e.version != t->version) {
+        if (const Image* image = TextureRegistry::pixels(id); image && !image->empty()) {
+          glBindTexture(GL_TEXTURE_2D, e.texture);
+          glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+          glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       image->pixels.data());
+          e.version = t->version;
+          e.width = image->width;
+          e.height = image->height;
+          // The graphics card holds the picture now; the registry may let its own copy go.
+          TextureRegistry::uploaded(id);
+        }
       }
       tex = e.texture;
     }

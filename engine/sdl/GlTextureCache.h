@@ -11,6 +11,7 @@
 namespace engine {
 
 class GlyphAtlas;
+struct AtlasPage;
 
 class GlTextureCache {
  public:
@@ -33,6 +34,12 @@ class GlTextureCache {
   int size() const { return static_cast<int>(entries_.size()) + 1; }
 
  private:
+  /// Texels expanded per band when a glyph page is uploaded.
+  static constexpr int kStripTexels = 64 * 1024;
+
+  /// Uploads a glyph page into the bound texture (making its storage first when `allocate`).
+  void uploadCoverage(const AtlasPage& page, bool allocate);
+
   struct Entry {
     unsigned texture = 0;
     std::uint64_t version = 0;
@@ -42,7 +49,6 @@ class GlTextureCache {
   unsigned bound_ = 0;
   std::unordered_map<TextureId, Entry> entries_;
   std::unordered_map<TextureId, unsigned> external_;
-  std::vector<std::uint8_t> expanded_;
 };
 
 }  // namespace engine

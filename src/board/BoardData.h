@@ -46,6 +46,15 @@ struct BoardData {
     int row = 0;
     bool operator==(const WallEdge&) const = default;
   };
+  // The camera looks down at a slant, so a star row straight above a piece is drawn over the cell
+  // behind it, on whatever stands there. The default rows stand forward (down the board, toward the
+  // viewer) by these amounts: the row is still drawn in front of its own piece's head, and stops
+  // short of where a piece behind stands.
+  /// The default star row offset of the hero and of an enemy.
+  static constexpr engine::Vec3 FIGHTER_STAR_OFFSET{0, 6.5f, -2};
+  /// The default star row offset of a weapon pickup, which stands lower.
+  static constexpr engine::Vec3 PICKUP_STAR_OFFSET{0, 4, -1};
+
   /// The hero.
   struct Hero {
     /// Its symbol on the grid.
@@ -55,7 +64,7 @@ struct BoardData {
     /// The direction it faces at the start.
     Direction facing = Direction::Up;
     /// Offset of its star row from its feet.
-    engine::Vec3 starOffset{0, 7, 0};
+    engine::Vec3 starOffset = FIGHTER_STAR_OFFSET;
     bool operator==(const Hero&) const = default;
   };
   /// An enemy; a boss stands on the corner at the top right of `cell` and covers the 2 x 2 cells
@@ -74,7 +83,7 @@ struct BoardData {
     /// Its cell (a boss: the bottom-left cell of its block).
     BoardCell cell;
     /// Offset of its star row.
-    engine::Vec3 starOffset{0, 7, 0};
+    engine::Vec3 starOffset = FIGHTER_STAR_OFFSET;
     bool operator==(const Enemy&) const = default;
   };
   /// A weapon pickup.
@@ -88,7 +97,7 @@ struct BoardData {
     /// The weapon it gives.
     WeaponType weaponType = WeaponType::Sword;
     /// Offset of its star row.
-    engine::Vec3 starOffset{0, 4, 0};
+    engine::Vec3 starOffset = PICKUP_STAR_OFFSET;
     bool operator==(const Weapon&) const = default;
   };
   /// A lever and the symbol of the trapdoor or sinking block it works.

@@ -1,8 +1,12 @@
 #include "home/HomeLook.h"
 
 #include <array>
+#include <map>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetKit.h"
@@ -13,17 +17,39 @@ using engine::Color;
 using engine::Vec2;
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 
+// One picture per pair of colours, made on first use and kept for the process: the home scene is
+// built again on every visit and should not register a new texture each time.
+engine::SpriteRef skySprite(engine::Color top, engine::Color bottom) {
+  using Key = std::tuple<float, float, float, float, float, float, float, float>;
+  static std::map<Key, engine::TextureId> made;
+  const Key key{top.r, top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a};
+  auto it = made.find(key);
+  if (it == made.end()) {
+    engine::Image image = engine::Image::filled(1, HomeLook::SKY_ROWS, bottom);
+    for (int y = 0; y < HomeLook::SKY_ROWS; ++y)
+      image.set(0, y, HomeLook::skyAt(top, bottom, static_cast<float>(y) / (HomeLook::SKY_ROWS - 1)));
+    it = made.emplace(key, engine::TextureRegistry::create(std::move(image))).first;
+  }
+  // Sample from the middle of the first row to the middle of the last, so the ends are the colours.
+  constexpr float halfRow = 0.5f / HomeLook::SKY_ROWS;
+  return engine::SpriteRef{it->second, {0.5f, halfRow}, {0.5f, 1 - halfRow}};
+}
+
 }  // namespace
 
-engine::Panel& HomeLook::backdrop(engine::Transform& parent, engine::Color top, engine::Color bottom) {
+engine::Color HomeLook::skyAt(engine::Color top, engine::Color bottom, float depth) {
+  // The upper tenth keeps the top colour (the counters sit there); below it a smoothstep.
+  const float t = engine::clamp01((depth - 0.1f) / 0.9f);
+  return engine::lerp(top, bottom, t * t * (3 - 2 * t));
+}
+
+engine::UiImage& HomeLook::backdrop(engine::Transform& parent, engine::Color top, engine::Color bottom) {
   engine::GameObject& go = engine::UiFactory::createStretched(parent, "backdrop");
-  auto& panel = go.addComponent<engine::Panel>();
-  panel.style.fill = bottom;
-  panel.style.fillTop = top;
-  panel.style.topShare = 0.55f;
-  panel.raycastTarget = false;
+  auto& image = go.addComponent<engine::UiImage>();
+  image.sprite = skySprite(top, bottom);
+  image.raycastTarget = false;
   go.transform().setAsFirstSibling();
-  return panel;
+  return image;
 }
 
 void HomeLook::titleLogo(engine::Transform& parent, engine::Vec2 position) {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiImage.h"
 
 /// Builders of the home screens' shared parts; static only.
 class HomeLook {
@@ -26,8 +27,15 @@ class HomeLook {
   /// Height of the strip of counters along the top.
   static constexpr float TOP_STRIP = 150;
 
-  /// A full-screen backdrop fading from `top` to `bottom`, behind everything else of `parent`.
-  static engine::Panel& backdrop(engine::Transform& parent, engine::Color top, engine::Color bottom);
+  /// Rows of a sky picture: enough that neighbouring rows differ by less than one colour step.
+  static constexpr int SKY_ROWS = 256;
+
+  /// A full-screen backdrop fading smoothly from `top` to `bottom`, behind everything else of
+  /// `parent`; it stretches with its parent, so the fade has no edge at any height.
+  static engine::UiImage& backdrop(engine::Transform& parent, engine::Color top, engine::Color bottom);
+  /// The sky's colour at `depth` from the top (0) to the bottom (1): the top colour holds a little at
+  /// the top, then eases into the bottom one.
+  static engine::Color skyAt(engine::Color top, engine::Color bottom, float depth);
   /// The game's title with its ribbon, centred at `position` from the middle of `parent`.
   static void titleLogo(engine::Transform& parent, engine::Vec2 position);
   /// A page's heading on a ribbon, under the counters.

@@ -17,6 +17,7 @@
 #include "engine/ui/WidgetKit.h"
 #include "home/HeroPageBuilder.h"
 #include "home/HomeLook.h"
+#include "home/HomePageFrame.h"
 #include "home/HomePopups.h"
 #include "home/InitScript.h"
 #include "home/MainUIPanel.h"
@@ -104,9 +105,14 @@ void HomeScene::build(engine::World& world, const Config& config) {
   root.setActive(false);
   engine::Transform& r = root.transform();
   HomeLook::backdrop(r, HomeLook::PAGE_SKY_TOP, HomeLook::PAGE_SKY_BOTTOM);
+  // Everything but the sky sits in a design-size frame that fits inside any screen.
+  engine::GameObject& frameObject =
+      engine::UiFactory::createObject(r, "pageFrame", kMiddle, {0, 0}, HomePageFrame::SIZE);
+  frameObject.addComponent<HomePageFrame>();
+  engine::Transform& frame = frameObject.transform();
 
-  // The pager: four pages side by side, one screen wide each.
-  engine::GameObject& pagerObject = engine::UiFactory::createStretched(r, "pager");
+  // The pager: four pages side by side, one frame wide each.
+  engine::GameObject& pagerObject = engine::UiFactory::createStretched(frame, "pager");
   pagerObject.addComponent<engine::UiImage>().color = engine::Color::clear();
   pagerObject.addComponent<engine::ClipMask>();
   engine::GameObject& content = engine::UiFactory::createStretched(pagerObject.transform(), "content");
@@ -150,8 +156,8 @@ void HomeScene::build(engine::World& world, const Config& config) {
     }
     panel.pageViews[static_cast<std::size_t>(i)].reset(view);
   }
-  buildCounters(r, panel);
-  buildPageBar(r, panel);
+  buildCounters(frame, panel);
+  buildPageBar(frame, panel);
   root.setActive(true);
   panel.setEnabled(true);
 }

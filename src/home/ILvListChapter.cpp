@@ -1,7 +1,9 @@
 #include "home/ILvListChapter.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
+#include "home/ScrollIntListChapterCtrl.h"
 #include "progress/GameProgress.h"
 #include "shell/assets/ResourceLoader.h"
 #include "shell/util/RUtils.h"
@@ -31,6 +33,24 @@ void ILvListChapter::setChapter(std::int32_t chapterNumber, bool isLocked) {
     lock->setActive(isLocked);
     lock->transform().setAsLastSibling();
   }
+}
+
+float ILvListChapter::captionShare(float scale) {
+  constexpr float lo = ScrollIntListChapterCtrl::MIN_SCALE, hi = ScrollIntListChapterCtrl::MAX_SCALE;
+  // Along the way from beside the centre (0) to the centre (1), the caption comes in over the last
+  // part, where the item is already clear of its neighbours.
+  const float along = engine::clamp01((scale - lo) / (hi - lo));
+  const float t = engine::clamp01((along - 0.6f) / 0.35f);
+  return t * t * (3 - 2 * t);
+}
+
+void ILvListChapter::update() {
+  engine::Label* caption = textContent.get();
+  if (!caption) return;
+  const float share = captionShare(transform().localScale().x);
+  if (caption->fade != share) caption->fade = share;
+  const bool shown = share > 0;
+  if (caption->gameObject().activeSelf() != shown) caption->gameObject().setActive(shown);
 }
 
 void ILvListChapter::tintPicture(engine::Color tint) {

@@ -34,9 +34,15 @@ class ILvListChapter : public engine::Component {
 
   /// Shows `chapterNumber`, locked or not.
   void setChapter(std::int32_t chapterNumber, bool isLocked);
+  /// How much of the caption shows at the item's scale `scale` in the carousel: none at the scale
+  /// of the items beside the centre (they tuck under the centred card, which would cut the text),
+  /// all of it once the item is nearly centred.
+  static float captionShare(float scale);
 
  protected:
   void remapReferences(const engine::ReferenceMap& map) override;
+  /// Fades the caption with the item's scale as the carousel moves.
+  void update() override;
 
  private:
   void tintPicture(engine::Color tint);

@@ -3,32 +3,11 @@
 
 #include "engine/core/Object.h"
 #include "home/ILvShopDiamond.h"
-#include "shell/popups/ButtonTextNode.h"
+#include "home/ILvShopFreeRow.h"
+#include "home/ShopFreePacks.h"
 
 /// The free diamond row (timed reward Diamond).
-class ILvShopDiamondFree : public ILvShopDiamond {
+class ILvShopDiamondFree : public ILvShopFreeRow<ILvShopDiamond, DiamondPack, &ILvShopDiamond::diamondPack,
+                                                 ShopFreePacks::DIAMONDS> {
   ENGINE_COMPONENT(ILvShopDiamondFree)
- public:
-  /// Positive: watch a video; greyed: none left today.
-  engine::Handle<ButtonTextNode> buttonWatchAd;
-
-  /// Stores the pack and shows whether one is left today; the texts are the row's own.
-  void setData(const DiamondPack& pack) override;
-  /// The button positive exactly when one is left today.
-  void updateButtonWatchAd();
-  /// When one is left, plays a video that pays the pack and uses one; else the greyed answer.
-  void onClickButtonPurchase() override;
-  /// The greyed button: none left today.
-  void onClickButtonDisabled();
-
- protected:
-  /// Binds both forms of the button.
-  void awake() override;
-  /// Reads the allowance again.
-  void onEnable() override;
-  void remapReferences(const engine::ReferenceMap& map) override;
-
- private:
-  // The video's reward: uses one of today's packs and pays it, or pays nothing when none is left.
-  void pay();
 };

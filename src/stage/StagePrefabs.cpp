@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kStarSize = 1.3f;
 constexpr float kRimScale = 1.4f;  // the dark rim behind a star, as a share of the star
+// The whole row is drawn at this scale: a row of three stars then takes about three quarters of a
+// cell, so two rows on neighbouring cells keep a gap of about a star between them and never read as
+// one longer row.
+constexpr float kRowScale = 0.8f;
 
 void addRim(engine::GameObject& star, float size);
 
@@ -53,6 +57,7 @@ std::unique_ptr<engine::GameObject> buildStarCounter() {
   auto& counter = root->addComponent<ObjectStarCounter>();
   counter.starContainer.reset(&container.transform());
   counter.compactRow.reset(&buildCompactRow(*root, counter));
+  root->transform().setLocalScale({kRowScale, kRowScale, kRowScale});
   return root;
 }
 

@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -24,11 +26,15 @@
 #include "engine/render/Image.h"
 #include "engine/render/ImageFile.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "home/HomeScene.h"
+#include "home/InitScript.h"
+#include "home/LoadingScene.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
 #include "progress/wallets/DiamondHelper.h"
 #include "progress/wallets/GoldHelper.h"
 #include "progress/wallets/HintHelper.h"
+#include "shell/popups/BackPressHandler.h"
 #include "stage_ui/GameScene.h"
 #include "support/CastAssets.h"
 #include "support/TempDir.h"
@@ -69,13 +75,12 @@ class GameWindowTest : public ::testing::Test {
         << testsupport::readFixture("boards/" + fixture + ".board");
   }
 
-  /// Opens the window and loads the game scene with `game`; the progress and the wallets are read
-  /// from a fresh store, and `setUp` runs before the scene loads. False (with `error`) when no window.
-  template <class SetUp>
-  bool openGame(const GameScene::Config& game, SetUp setUp) {
+  /// Opens the window and a world of its size on the assets in `assetRoot`. False (with `error`)
+  /// when there is no window.
+  bool openWindow(const std::string& assetRoot) {
     engine::setLogQuiet(true);
     engine::WorldConfig config;
-    config.assetRoot = assets.string();
+    config.assetRoot = assetRoot;
     world = std::make_unique<engine::World>(config);
     engine::WindowSettings window;
     // Kept pictures are drawn at the design size unless $SHOTS_AT_HALF_SIZE asks for the small screen.
@@ -89,6 +94,21 @@ class GameWindowTest : public ::testing::Test {
       return false;
     }
     world->setScreenSize(platform.canvasSize());
+    return true;
+  }
+  /// Loads the installed scene `scene` and starts the frame driver on it, in fixed steps.
+  void runScene(std::string_view scene) {
+    world->scenes().loadScene(std::string(scene));
+    engine::RunOptions options;
+    options.fixedStep = true;
+    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
+  }
+
+  /// Opens the window and loads the game scene with `game`; the progress and the wallets are read
+  /// from a fresh store, and `setUp` runs before the scene loads. False (with `error`) when no window.
+  template <class SetUp>
+  bool openGame(const GameScene::Config& game, SetUp setUp) {
+    if (!openWindow(assets.string())) return false;
     GameProgress::init();
     HeroHelper::init();
     GoldHelper::initGolds();
@@ -96,10 +116,27 @@ class GameWindowTest : public ::testing::Test {
     HintHelper::init();
     setUp();
     GameScene::install(*world, game);
-    world->scenes().loadScene("Game");
-    engine::RunOptions options;
-    options.fixedStep = true;
-    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
+    runScene("Game");
+    return true;
+  }
+
+  /// Opens the window over the real assets with the stored state of a fresh store, installs the
+  /// game, home and loader scenes without sound and loads `scene`; `setUp` runs before the scenes
+  /// are installed. False (with `error`) when no window.
+  bool openHome(
+      std::string_view scene, const std::function<void()>& setUp = [] {}) {
+    BackPressHandler::listeners().clear();
+    if (!openWindow(testsupport::assetDir())) return false;
+    InitScript::readStoredState();
+    setUp();
+    GameScene::Config game;
+    game.withSound = false;
+    GameScene::install(*world, game);
+    HomeScene::Config home;
+    home.withSound = false;
+    HomeScene::install(*world, home);
+    LoadingScene::install(*world);
+    runScene(scene);
     return true;
   }
 

@@ -17,14 +17,10 @@
 #include "home/HeroInfoView.h"
 #include "home/HomeScene.h"
 #include "home/ILvPageHero.h"
-#include "home/InitScript.h"
-#include "home/LoadingScene.h"
 #include "home/MainUIPanel.h"
 #include "home/PageViewHero.h"
 #include "progress/HeroHelper.h"
-#include "shell/popups/BackPressHandler.h"
 #include "shell/popups/CanvasGlobal.h"
-#include "support/TestPaths.h"
 
 namespace {
 
@@ -34,35 +30,7 @@ class HeroPageShots : public GameWindowTest {
 
   // Home over the real assets with a fresh store, on the hero page; `setUp` runs before it loads.
   bool open(const std::function<void()>& setUp = [] {}) {
-    engine::setLogQuiet(true);
-    BackPressHandler::listeners().clear();
-    engine::WorldConfig config;
-    config.assetRoot = testsupport::assetDir();
-    world = std::make_unique<engine::World>(config);
-    engine::WindowSettings window;
-    const char* half = std::getenv("SHOTS_AT_HALF_SIZE");
-    const bool full = keepShots && !(half && *half);
-    window.width = full ? kDesignWidth : kDesignWidth / 2;
-    window.height = full ? kDesignHeight : kDesignHeight / 2;
-    window.vsync = false;
-    if (!platform.open(window)) {
-      error = platform.error();
-      return false;
-    }
-    world->setScreenSize(platform.canvasSize());
-    InitScript::readStoredState();
-    setUp();
-    GameScene::Config game;
-    game.withSound = false;
-    GameScene::install(*world, game);
-    HomeScene::Config home;
-    home.withSound = false;
-    HomeScene::install(*world, home);
-    LoadingScene::install(*world);
-    world->scenes().loadScene(std::string(HomeScene::NAME));
-    engine::RunOptions options;
-    options.fixedStep = true;
-    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
+    if (!openHome(HomeScene::NAME, setUp)) return false;
     frames(10);
     MainUIPanel::instance->goToPage(MainUIPanel::PAGE_HERO_INDEX);
     frames(70);

@@ -1,9 +1,9 @@
 // The home screens drawn by the real back end: the loader, each of the four pages, the chapter list
 // on a locked chapter, the chapter rewards with a locked, a claimable and a claimed bundle, and the
 // cover of a scene change. Every screen is written as a picture (kept in $HOME_SHOTS when it is
-// set, so that a person can look at them) and checked where its main parts must be.
+// set, so that a person can look at them, at the design size unless $SHOTS_AT_HALF_SIZE is set too)
+// and checked where its main parts must be.
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "home/HomePopups.h"
 #include "home/HomeScene.h"
-#include "home/InitScript.h"
 #include "home/LoadingScene.h"
 #include "home/MainUIPanel.h"
 #include "home/PageViewShop.h"
@@ -23,9 +22,7 @@
 #include "progress/GameProgress.h"
 #include "progress/ProgressionRewardHelper.h"
 #include "progress/wallets/GoldHelper.h"
-#include "shell/popups/BackPressHandler.h"
 #include "shell/popups/CanvasGlobal.h"
-#include "support/TestPaths.h"
 
 namespace {
 
@@ -33,38 +30,6 @@ class HomeScreens : public GameWindowTest {
  protected:
   HomeScreens() : GameWindowTest("HOME_SHOTS", "home") {}
 
-  // The window over the real assets with a fresh store, in `scene`; `setUp` runs before it loads.
-  bool open(
-      std::string_view scene, const std::function<void()>& setUp = [] {}) {
-    engine::setLogQuiet(true);
-    BackPressHandler::listeners().clear();
-    engine::WorldConfig config;
-    config.assetRoot = testsupport::assetDir();
-    world = std::make_unique<engine::World>(config);
-    engine::WindowSettings window;
-    window.width = keepShots ? kDesignWidth : kDesignWidth / 2;
-    window.height = keepShots ? kDesignHeight : kDesignHeight / 2;
-    window.vsync = false;
-    if (!platform.open(window)) {
-      error = platform.error();
-      return false;
-    }
-    world->setScreenSize(platform.canvasSize());
-    InitScript::readStoredState();
-    setUp();
-    GameScene::Config game;
-    game.withSound = false;
-    GameScene::install(*world, game);
-    HomeScene::Config home;
-    home.withSound = false;
-    HomeScene::install(*world, home);
-    LoadingScene::install(*world);
-    world->scenes().loadScene(std::string(scene));
-    engine::RunOptions options;
-    options.fixedStep = true;
-    runner = std::make_unique<engine::AppRunner>(*world, platform, options);
-    return true;
-  }
   engine::Color pixelAt(engine::Vec2 design) const {
     const float scale = static_cast<float>(image.width) / kDesignWidth;
     return image.at(static_cast<int>(design.x * scale),
@@ -91,7 +56,7 @@ class HomeScreens : public GameWindowTest {
 };
 
 TEST_F(HomeScreens, TheLoaderEveryPageAndTheCover) {
-  if (!open(LoadingScene::NAME)) GTEST_SKIP() << error;
+  if (!openHome(LoadingScene::NAME)) GTEST_SKIP() << error;
   frames(60);
   ASSERT_TRUE(shoot("loader"));
   frames(120);
@@ -116,7 +81,7 @@ TEST_F(HomeScreens, TheLoaderEveryPageAndTheCover) {
 }
 
 TEST_F(HomeScreens, TheChapterListOnALockedChapterAndTheRewardsInEachForm) {
-  if (!open(HomeScene::NAME, [] {
+  if (!openHome(HomeScene::NAME, [] {
         GameProgress::bestCSIndex = 301;
         ProgressionRewardHelper::setClaimedReward(0);
       }))
@@ -148,7 +113,7 @@ TEST_F(HomeScreens, TheChapterListOnALockedChapterAndTheRewardsInEachForm) {
 }
 
 TEST_F(HomeScreens, TheShopsSectionsAndAChestInFlightAndAtTheEnd) {
-  if (!open(HomeScene::NAME, [] { GoldHelper::update(1800); })) GTEST_SKIP() << error;
+  if (!openHome(HomeScene::NAME, [] { GoldHelper::update(1800); })) GTEST_SKIP() << error;
   frames(60);
   MainUIPanel::instance->goToPage(MainUIPanel::PAGE_SHOP_INDEX);
   frames(80);

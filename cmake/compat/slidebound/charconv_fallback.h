@@ -93,6 +93,7 @@ std::to_chars_result toChars(char* first, char* last, F value, std::chars_format
   if (exponent >= digits - 1) {
     // A whole number: its exact digits, which are as short as any and closest to the value.
     const int m = std::snprintf(nullptr, 0, "%.0f", static_cast<double>(value));
+    if (m < 0) return {last, std::errc::value_too_large};
     std::string whole(static_cast<std::size_t>(m) + 1, '\0');
     std::snprintf(whole.data(), whole.size(), "%.0f", static_cast<double>(value));
     return copyOut(first, last, whole.c_str(), m);

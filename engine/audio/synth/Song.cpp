@@ -193,7 +193,9 @@ SongRender::SongRender(const Song& song, std::string name, int sampleRate, const
   st.wetSend->setWrap(true);
   st.echoSend->setWrap(true);
   st.scratch.emplace(sampleRate, 2, noteFrames);
-  st.pcm.assign(static_cast<size_t>(loopFrames * 2), 0);
+  // The clip's samples are reserved now and written as the render goes, so the memory they take
+  // grows with the render rather than all at its start.
+  st.pcm.reserve(static_cast<size_t>(loopFrames * 2));
 }
 
 SongRender::~SongRender() = default;
@@ -227,6 +229,8 @@ void SongRender::State::renderChunk() {
   std::vector<float>& d = dry->samples();
   std::vector<float>& w = wetSend->samples();
   std::vector<float>& e = echoSend->samples();
+  if (chunkEnd > 0 && pcm.size() < static_cast<size_t>(2 * chunkEnd))
+    pcm.resize(static_cast<size_t>(2 * chunkEnd));
   for (std::int64_t t = chunk; t < chunkEnd; ++t) {
     const auto ring = static_cast<size_t>((t - begin) % ringFrames);
     float el, er, rl, rr;

@@ -4,7 +4,7 @@
 
 #include "cast/ModelParts.h"
 #include "cast/effects/EffectLifetime.h"
-#include "cast/effects/RippleRing.h"
+#include "cast/effects/EffectShapes.h"
 #include "cast/effects/TrailEmitter.h"
 #include "cast/heroes/Arrow.h"
 #include "cast/heroes/MagicProjectileScript.h"
@@ -17,23 +17,17 @@
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::ParticleSettings;
 using engine::PrimitiveType;
 using engine::Vec3;
+using Shapes = EffectShapes;
 using Style = HeroProjectiles::MagicStyle;
 
 void trigger(GameObject& go, Vec3 size) {
   auto& collider = go.addComponent<engine::BoxCollider>();
   collider.setSize(size);
   collider.setTrigger(true);
-}
-
-engine::ParticleSystem& particles(GameObject& go, const ParticleSettings& settings) {
-  auto& system = go.addComponent<engine::ParticleSystem>();
-  system.settings = settings;
-  return system;
 }
 
 std::unique_ptr<GameObject> buildArrow(const std::string& name, const HeroProjectiles::ArrowStyle& s) {
@@ -55,116 +49,57 @@ std::unique_ptr<GameObject> buildArrow(const std::string& name, const HeroProjec
 
 std::unique_ptr<GameObject> buildFlight(const Style& s) {
   auto root = GameObject::createDetached("MagicFlight");
-  ParticleSettings glow;
-  glow.burstCount = 6;
+  ParticleSettings glow = Shapes::burst(6, {0.15f, 0.3f}, {0.2f, 1.5f}, {1.9f, 0.4f}, s.glow.withAlpha(0.9f),
+                                        s.glow.withAlpha(0));
   glow.rate = 50;
   glow.duration = 1;
   glow.loop = true;
-  glow.lifetimeMin = 0.15f;
-  glow.lifetimeMax = 0.3f;
-  glow.speedMin = 0.2f;
-  glow.speedMax = 1.5f;
   glow.gravity = {};
-  glow.startSize = 1.9f;
-  glow.endSize = 0.4f;
-  glow.startColor = s.glow.withAlpha(0.9f);
-  glow.endColor = s.glow.withAlpha(0);
   glow.additive = true;
   glow.playOnAwake = true;
-  particles(*root, glow);
+  Shapes::particles(*root, glow);
 
   // Left behind in the world as the bolt flies; the strike lets it go and it fades where it lies.
-  GameObject& trail = root->createChild(std::string(HeroProjectiles::TRAIL));
-  ParticleSettings t;
-  t.burstCount = 0;
+  // Blended rather than added, so the trail keeps its colour over a bright board.
+  ParticleSettings t =
+      Shapes::burst(0, {0.35f, 0.6f}, {0, 0.6f}, {0.9f, 0.05f}, s.glow.withAlpha(0.9f), s.spark.withAlpha(0));
   t.rate = 120;
   t.duration = 1;
   t.loop = true;
-  t.lifetimeMin = 0.35f;
-  t.lifetimeMax = 0.6f;
-  t.speedMin = 0;
-  t.speedMax = 0.6f;
   t.gravity = {0, 0.8f, 0};
-  t.startSize = 0.9f;
-  t.endSize = 0.05f;
-  // Blended rather than added, so the trail keeps its colour over a bright board.
-  t.startColor = s.glow.withAlpha(0.9f);
-  t.endColor = s.spark.withAlpha(0);
   t.additive = false;
-  particles(trail, t);
-  trail.addComponent<TrailEmitter>();
+  Shapes::particles(*root, std::string(HeroProjectiles::TRAIL), {}, t)
+      .gameObject()
+      .addComponent<TrailEmitter>();
   return root;
 }
 
 std::unique_ptr<GameObject> buildMuzzle(const Style& s) {
   auto root = GameObject::createDetached("MagicMuzzle");
-  ParticleSettings flash;
-  flash.burstCount = 1;
-  flash.lifetimeMin = flash.lifetimeMax = 0.18f;
-  flash.speedMin = flash.speedMax = 0;
-  flash.gravity = {};
-  flash.startSize = 3.4f;
-  flash.endSize = 0.5f;
-  flash.startColor = s.core;
-  flash.endColor = s.glow.withAlpha(0);
-  flash.additive = true;
-  particles(*root, flash);
+  Shapes::particles(*root, Shapes::flash(s.core, s.glow.withAlpha(0), {3.4f, 0.5f}, 0.18f));
   root->addComponent<EffectLifetime>().lifetime = 0.5f;
-  GameObject& sparks = root->createChild("Sparks");
-  ParticleSettings k;
-  k.burstCount = 22;
-  k.lifetimeMin = 0.2f;
-  k.lifetimeMax = 0.45f;
-  k.speedMin = 5;
-  k.speedMax = 11;
+  ParticleSettings k = Shapes::burst(22, {0.2f, 0.45f}, {5, 11}, {0.5f, 0}, s.spark, s.glow.withAlpha(0));
   k.direction = {0, 0, 1};
   k.spreadDegrees = 45;
   k.gravity = {};
   k.drag = 3;
-  k.startSize = 0.5f;
-  k.endSize = 0;
-  k.startColor = s.spark;
-  k.endColor = s.glow.withAlpha(0);
   k.additive = true;
-  particles(sparks, k);
+  Shapes::particles(*root, "Sparks", {}, k);
   return root;
 }
 
 std::unique_ptr<GameObject> buildImpact(const Style& s) {
   auto root = GameObject::createDetached("MagicImpact");
   root->addComponent<EffectLifetime>().lifetime = 1.2f;
-  ParticleSettings flash;
-  flash.burstCount = 1;
-  flash.lifetimeMin = flash.lifetimeMax = 0.25f;
-  flash.speedMin = flash.speedMax = 0;
-  flash.gravity = {};
-  flash.startSize = 5.0f;
-  flash.endSize = 1.0f;
-  flash.startColor = s.core;
-  flash.endColor = s.glow.withAlpha(0);
-  flash.additive = true;
-  particles(root->createChild("Flash"), flash);
-  ParticleSettings burst;
-  burst.burstCount = 40;
-  burst.lifetimeMin = 0.3f;
-  burst.lifetimeMax = 0.8f;
-  burst.speedMin = 6;
-  burst.speedMax = 14;
+  Shapes::particles(*root, "Flash", {}, Shapes::flash(s.core, s.glow.withAlpha(0), {5.0f, 1.0f}, 0.25f));
+  ParticleSettings burst = Shapes::burst(40, {0.3f, 0.8f}, {6, 14}, {0.6f, 0}, s.spark, s.glow.withAlpha(0));
   burst.gravity = {0, -6, 0};
   burst.drag = 2.5f;
-  burst.startSize = 0.6f;
-  burst.endSize = 0;
-  burst.startColor = s.spark;
-  burst.endColor = s.glow.withAlpha(0);
   burst.additive = true;
-  particles(root->createChild("Burst"), burst);
+  Shapes::particles(*root, "Burst", {}, burst);
   GameObject& ring = ModelParts::glow(*root, "Ring", PrimitiveType::Cylinder, s.glow.withAlpha(0), {0, 0, 0},
                                       {0.5f, 0.05f, 0.5f});
-  auto& ripple = ring.addComponent<RippleRing>();
-  ripple.duration = 0.45f;
-  ripple.startSize = 1;
-  ripple.endSize = 7;
-  ripple.startAlpha = 0.7f;
+  Shapes::ripple(ring, {.duration = 0.45f, .startSize = 1, .endSize = 7, .startAlpha = 0.7f});
   return root;
 }
 

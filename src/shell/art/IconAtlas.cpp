@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextureRegistry.h"
 #include "shell/art/IconPainter.h"
 
 namespace {
@@ -61,9 +62,17 @@ const IconAtlas& IconAtlas::shared() {
     if (!made) made = std::make_unique<IconAtlas>();
     // Textures are registered on the thread that draws the frames.
     made->atlas_.registerTexture();
+    // Drawing the icons again gives the same pixels, so the registry need not keep them once the
+    // graphics card has them.
+    engine::TextureRegistry::setRemake(made->texture(), [] { return IconAtlas().atlas_.image(); });
     return made.release();
   }();
   return *atlas;
+}
+
+const engine::Image& IconAtlas::image() const {
+  if (const engine::Image* pixels = engine::TextureRegistry::pixels(texture())) return *pixels;
+  return atlas_.image();
 }
 
 engine::Sprite iconSprite(Icon icon) { return IconAtlas::shared().sprite(icon); }

@@ -23,8 +23,8 @@ class IconAtlas {
 
   /// Where an icon is (no picture for Icon::Count).
   engine::Sprite sprite(Icon icon) const { return atlas_.sprite(static_cast<int>(icon)); }
-  /// The whole picture.
-  const engine::Image& image() const { return atlas_.image(); }
+  /// The whole picture (drawn again if the registry let it go after an upload).
+  const engine::Image& image() const;
   /// The texture id once registered (0 before).
   engine::TextureId texture() const { return atlas_.texture(); }
   /// The icons by their names (see iconName), for code that knows no Icon, such as the demos.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -243,6 +245,37 @@ TEST(AppRunner, ScreenshotWithoutAWindowFailsTheRunWithOneLogLine) {
   EXPECT_NE(code, 0);
   EXPECT_TRUE(runner.screenshotsWritten().empty());
   EXPECT_EQ(lines.size(), 1u);
+}
+
+// A back end with a picture to read back, like a window.
+class FakeWindow : public FakeDevices {
+ public:
+  Image readCanvas() override { return Image::filled(4, 4, Color::white()); }
+};
+
+TEST(AppRunner, F12WritesAFileNamedAfterTheProgramWithItsFrame) {
+  const testsupport::TempDir scratch("f12-shots");
+  for (const char* prefix : {"slidebound", "othergame"}) {
+    SCOPED_TRACE(prefix);
+    World world;
+    FakeWindow platform;
+    platform.perFrame = {{}, {key(Key::F12, true)}, {key(Key::F12, false)}};
+    RunOptions o = fixed(3);
+    o.screenshotDir = scratch.file(prefix);
+    o.screenshotPrefix = prefix;
+    testsupport::LogCapture log;
+    AppRunner runner(world, platform, std::move(o));
+    EXPECT_EQ(runner.run(), 0);
+    ASSERT_EQ(runner.screenshotsWritten().size(), 1u);
+    const std::filesystem::path shot = runner.screenshotsWritten()[0];
+    EXPECT_EQ(shot.parent_path().string(), scratch.file(prefix));
+    const std::string name = shot.filename().string();
+    // <prefix>-YYYYmmdd-HHMMSS-<frame>.png, the frame counted from 1.
+    EXPECT_EQ(name.rfind(std::string(prefix) + "-", 0), 0u) << name;
+    EXPECT_EQ(name.size(), std::string(prefix).size() + 22) << name;
+    EXPECT_EQ(name.substr(name.size() - 6), "-2.png") << name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
+  }
 }
 
 }  // namespace

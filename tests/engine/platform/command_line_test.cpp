@@ -16,11 +16,12 @@ struct Parsed {
   std::string out, err;
 };
 
-Parsed parse(std::vector<const char*> args) {
+Parsed parse(std::vector<const char*> args,
+             const ProgramText& program = {"slidebound", "Slidebound: a puzzle game.", "1.2.3"}) {
   args.insert(args.begin(), "slidebound");
   Parsed p;
   std::ostringstream out, err;
-  p.result = parseCommandLine(static_cast<int>(args.size()), args.data(), "1.2.3", p.options, out, err);
+  p.result = parseCommandLine(static_cast<int>(args.size()), args.data(), program, p.options, out, err);
   p.out = out.str();
   p.err = err.str();
   return p;
@@ -41,6 +42,16 @@ TEST(CommandLine, VersionGoesToStandardOutputAndExitsZero) {
   EXPECT_EQ(p.result.exitCode, 0);
   EXPECT_EQ(p.out, "slidebound 1.2.3\n");
   EXPECT_TRUE(p.err.empty());
+}
+
+TEST(CommandLine, HelpAndVersionNameTheProgramTheyAreGivenNotTheOneInArgv) {
+  const ProgramText other{"othergame", "Othergame: another game on the same engine.", "9.8"};
+  Parsed help = parse({"--help"}, other);
+  EXPECT_EQ(help.out.rfind("Othergame: another game on the same engine.", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("othergame"), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("lidebound"), std::string::npos) << help.out;
+  Parsed version = parse({"--version"}, other);
+  EXPECT_EQ(version.out, "othergame 9.8\n");
 }
 
 class CommandLineRejects : public ::testing::TestWithParam<std::vector<const char*>> {};

@@ -243,8 +243,8 @@ TEST(CommandLineMessages, EachBadOptionSaysWhatItTakes) {
     SCOPED_TRACE(args.size() > 2 ? std::string(args[1]) + " " + args[2] : std::string(args[1]));
     LaunchOptions options;
     std::ostringstream out, err;
-    CommandLineResult r =
-        parseCommandLine(static_cast<int>(args.size()), args.data(), "1", options, out, err);
+    CommandLineResult r = parseCommandLine(static_cast<int>(args.size()), args.data(),
+                                           {"slidebound", "", "1"}, options, out, err);
     EXPECT_FALSE(r.run);
     EXPECT_NE(r.exitCode, 0);
     EXPECT_EQ(err.str().rfind(row.says, 0), 0u) << err.str();
@@ -257,7 +257,7 @@ TEST(CommandLineMessages, TheLimitsThemselvesAreTaken) {
                         "4294967295", "--screenshot-frame", "1"};
   LaunchOptions options;
   std::ostringstream out, err;
-  CommandLineResult r = parseCommandLine(7, args, "1", options, out, err);
+  CommandLineResult r = parseCommandLine(7, args, {"slidebound", "", "1"}, options, out, err);
   ASSERT_TRUE(r.run) << err.str();
   EXPECT_EQ(options.frames, 1000000);
   EXPECT_EQ(options.seed, 4294967295u);

@@ -78,6 +78,67 @@ TEST(TextureRegistry, VersionsGoUpOnUpdateAndReleasedIdsVanish) {
   EXPECT_EQ(TextureRegistry::find(0), nullptr);
 }
 
+// A picture with one pixel set, so that a remade copy can be told from an empty or other one.
+Image marked(int w, int h) {
+  Image img = Image::filled(w, h, Color::hex(0x204060));
+  img.set(w - 1, 0, Color(1, 0, 0, 1));
+  return img;
+}
+
+TEST(TextureRegistry, PixelsThatCanBeRemadeGoAfterTheFirstUploadAndComeBackWhenAskedFor) {
+  const Image original = marked(5, 3);
+  TextureId id = TextureRegistry::create(original);
+  int remade = 0;
+  ASSERT_TRUE(TextureRegistry::setRemake(id, [&] {
+    ++remade;
+    return marked(5, 3);
+  }));
+  const unsigned version = TextureRegistry::find(id)->version;
+
+  TextureRegistry::uploaded(id);
+  EXPECT_TRUE(TextureRegistry::find(id)->image.empty()) << "the card holds them now";
+  EXPECT_EQ(TextureRegistry::find(id)->version, version) << "the picture itself did not change";
+  EXPECT_EQ(remade, 0);
+
+  const Image* back = TextureRegistry::pixels(id);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->width, 5);
+  EXPECT_EQ(back->pixels, original.pixels);
+  EXPECT_EQ(remade, 1);
+
+  // Needed twice: from now on they stay, and are not drawn a third time.
+  TextureRegistry::uploaded(id);
+  EXPECT_EQ(TextureRegistry::find(id)->image.pixels, original.pixels);
+  TextureRegistry::pixels(id);
+  EXPECT_EQ(remade, 1);
+  TextureRegistry::release(id);
+}
+
+TEST(TextureRegistry, PixelsStayWhenTheyCannotBeRemade) {
+  struct Case {
+    const char* what;
+    bool remakeGiven;
+    bool updatedAfter;  // new pixels were given after the remake was set
+  };
+  const Case cases[] = {{"no remake", false, false}, {"updated after the remake was set", true, true}};
+  for (const Case& c : cases) {
+    TextureId id = TextureRegistry::create(marked(4, 4));
+    if (c.remakeGiven) TextureRegistry::setRemake(id, [] { return Image::filled(4, 4, Color::black()); });
+    if (c.updatedAfter) TextureRegistry::update(id, marked(2, 6));
+    const std::vector<std::uint8_t> before = TextureRegistry::find(id)->image.pixels;
+    TextureRegistry::uploaded(id);
+    EXPECT_EQ(TextureRegistry::find(id)->image.pixels, before) << c.what;
+    EXPECT_EQ(TextureRegistry::pixels(id)->pixels, before) << c.what;
+    TextureRegistry::release(id);
+  }
+  const TextureId target = TextureRegistry::createRenderTarget();
+  EXPECT_FALSE(TextureRegistry::setRemake(target, [] { return Image{}; }))
+      << "a render texture has no pixels here";
+  EXPECT_FALSE(TextureRegistry::setRemake(987654u, [] { return Image{}; })) << "an unknown id";
+  EXPECT_EQ(TextureRegistry::pixels(987654u), nullptr);
+  TextureRegistry::release(target);
+}
+
 TEST(TextureRegistry, GlyphPageIdsAreTheirOwnRange) {
   TextureId page = glyphPageTexture(3);
   EXPECT_TRUE(isGlyphPageTexture(page));

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/text/Font.h"
 #include "engine/text/FontLocator.h"
 #include "engine/text/Utf8.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -63,6 +67,51 @@ TEST(FontLoading, ErrorsNameTheFile) {
     error.clear();
     EXPECT_EQ(Font::fromBytes(broken[i], "broken" + std::to_string(i), error), nullptr) << i;
     EXPECT_NE(error.find("broken" + std::to_string(i)), std::string::npos) << error;
+  }
+}
+
+// A font file is mapped, not read; what it gives is exactly what the same bytes give from memory.
+TEST(FontLoading, AMappedFileMatchesTheSameBytesInMemory) {
+  const auto path = FontLocator::defaultFont(FontWeight::Bold);
+  ASSERT_TRUE(path.has_value());
+  std::string error;
+  const auto mapped = Font::load(*path, error);
+  ASSERT_NE(mapped, nullptr) << error;
+  EXPECT_TRUE(mapped->mapped());
+  std::ifstream in(*path, std::ios::binary);
+  const auto inMemory = Font::fromBytes({std::istreambuf_iterator<char>(in), {}}, "copy", error);
+  ASSERT_NE(inMemory, nullptr) << error;
+  EXPECT_FALSE(inMemory->mapped());
+  EXPECT_EQ(mapped->lineHeightEm(), inMemory->lineHeightEm());
+  for (const char32_t c : std::u32string(U"Wave \u00e9\u2605")) {
+    const int g = mapped->glyphIndex(c);
+    ASSERT_EQ(g, inMemory->glyphIndex(c));
+    EXPECT_EQ(mapped->advanceEm(g), inMemory->advanceEm(g));
+    int w1, h1, x1, y1, w2, h2, x2, y2;
+    EXPECT_EQ(mapped->rasterise(g, 40, w1, h1, x1, y1), inMemory->rasterise(g, 40, w2, h2, x2, y2));
+    EXPECT_EQ(std::tie(w1, h1, x1, y1), std::tie(w2, h2, x2, y2));
+  }
+}
+
+// Files that are no fonts, or no files, are refused by name, whatever their shape on disk.
+TEST(FontLoading, FilesThatAreNoFontsAreRefusedByName) {
+  const testsupport::TempDir dir("font");
+  const auto path = FontLocator::defaultFont(FontWeight::Regular);
+  ASSERT_TRUE(path.has_value());
+  std::ifstream in(*path, std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(in), {}};
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(dir.dir() / name, std::ios::binary) << bytes;
+    return (dir.dir() / name).string();
+  };
+  const std::vector<std::string> paths = {
+      write("empty.ttf", ""), write("short.ttf", "junk"), write("cut.ttf", whole.substr(0, whole.size() / 3)),
+      dir.path(),  // a folder
+  };
+  for (const std::string& p : paths) {
+    std::string error;
+    EXPECT_EQ(Font::load(p, error), nullptr) << p;
+    EXPECT_NE(error.find(p), std::string::npos) << error;
   }
 }
 

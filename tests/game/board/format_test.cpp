@@ -78,7 +78,7 @@ TEST(BoardFormat, PiecesCarryTheirSettings) {
   ASSERT_EQ(pickups.weapons.size(), 2u);
   EXPECT_EQ(pickups.weapons[0].weaponType, WeaponType::Bow);
   EXPECT_EQ(pickups.weapons[0].stars, 2);
-  EXPECT_EQ(pickups.weapons[0].starOffset, engine::Vec3(0, 4, 0));
+  EXPECT_EQ(pickups.weapons[0].starOffset, BoardData::PICKUP_STAR_OFFSET);
   EXPECT_EQ(pickups.weapons[1].starOffset, engine::Vec3(0, 3.5f, 0));
   EXPECT_EQ(pickups.enemies[1].starOffset, engine::Vec3(0, 6.5f, 0));
   EXPECT_EQ(pickups.hintSteps[4].action, BoardData::HintAction::AttackBow);

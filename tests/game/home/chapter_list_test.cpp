@@ -3,8 +3,13 @@
 // while the game runs shows unlocked at the next opening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "HomeSupport.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "home/HomePopups.h"
 #include "home/PageViewWorld.h"
 #include "home/PopupListChapter.h"
@@ -140,6 +145,90 @@ TEST_F(ChapterListTest, AFlingSnapsToTheNearestItemWithABounce) {
   EXPECT_NEAR(carousel.mScrollChild->localPosition().x, 0.0f, 0.01f) << "the bounce has settled";
   EXPECT_EQ(list.selectingChapter, index + 1);
   EXPECT_NEAR(list.groupTitle->localScale().x, 1.0f, 1e-3f) << "the title is back";
+}
+
+// A caption is shown when its item's caption is active and not faded out.
+bool captionShown(const ILvListChapter& item) {
+  return item.textContent && item.textContent->gameObject().activeInHierarchy() && item.textContent->fade > 0;
+}
+
+struct ScreenArea {
+  float left, bottom, right, top;
+  bool meets(const ScreenArea& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+};
+
+ScreenArea areaOf(const engine::Transform& t) {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
+  if (!rect) return {0, 0, 0, 0};
+  const auto c = rect->worldCorners();
+  return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+          std::max(c[0].y, c[2].y)};
+}
+
+TEST_F(ChapterListTest, AtRestOnlyTheCentredCardShowsItsCaption) {
+  PopupListChapter& list = open();
+  ScrollIntListChapterCtrl& carousel = *list.scrollRect;
+  for (const int centre : {0, 1, 3, 6}) {
+    SCOPED_TRACE("centred on " + std::to_string(centre));
+    carousel.GotoInt(centre, false);
+    home.world->stepFrames(2);
+    for (int i = 0; i < carousel.itemCount; ++i) {
+      const ILvListChapter* item = carousel.getItem(i);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(captionShown(*item), i == centre) << "item " << i;
+    }
+    EXPECT_NEAR(carousel.getItem(centre)->textContent->fade, 1.0f, 1e-4f) << "the centred caption in full";
+  }
+}
+
+// While the list slides, every caption that shows lies inside the list's window and clear of every
+// card drawn over it, so none reads cut off.
+TEST_F(ChapterListTest, NoCaptionShowsCutOffWhileTheListSlides) {
+  PopupListChapter& list = open();
+  ScrollIntListChapterCtrl& carousel = *list.scrollRect;
+  const ScreenArea window = areaOf(carousel.transform());
+  for (int step = 0; step <= 120; ++step) {
+    const float p = static_cast<float>(step) / 120.0f;
+    SCOPED_TRACE("at " + std::to_string(p));
+    carousel.setHorizontalNormalizedPosition(p);
+    carousel.UpdateSize();
+    home.world->stepFrames(1);
+    for (int i = 0; i < carousel.itemCount; ++i) {
+      const ILvListChapter& item = *carousel.getItem(i);
+      if (!captionShown(item)) continue;
+      const ScreenArea caption = areaOf(item.textContent->transform());
+      EXPECT_GE(caption.left, window.left - 0.5f) << "item " << i;
+      EXPECT_LE(caption.right, window.right + 0.5f) << "item " << i;
+      // The cards drawn after this one (later siblings) lie over it.
+      const int own = item.transform().siblingIndex();
+      for (int j = 0; j < carousel.itemCount; ++j) {
+        const ILvListChapter& other = *carousel.getItem(j);
+        if (j == i || other.transform().siblingIndex() < own) continue;
+        EXPECT_FALSE(caption.meets(areaOf(*other.iconContainer)))
+            << "item " << i << "'s caption under item " << j << "'s card";
+      }
+    }
+  }
+}
+
+TEST(ChapterListCaption, ShowsOnlyNearTheCentre) {
+  struct Case {
+    float scale;
+    float low, high;  // the share expected, within
+  };
+  constexpr float lo = ScrollIntListChapterCtrl::MIN_SCALE, hi = ScrollIntListChapterCtrl::MAX_SCALE;
+  for (const Case& c : std::vector<Case>{{lo, 0, 0},
+                                         {lo + (hi - lo) * 0.5f, 0, 0},
+                                         {lo + (hi - lo) * 0.8f, 0.2f, 0.8f},
+                                         {hi, 1, 1},
+                                         {hi + 0.5f, 1, 1},
+                                         {0.5f, 0, 0}}) {
+    const float share = ILvListChapter::captionShare(c.scale);
+    EXPECT_GE(share, c.low - 1e-5f) << c.scale;
+    EXPECT_LE(share, c.high + 1e-5f) << c.scale;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/FakeLocalClock.h"
+#include "home/ILvShopDiamondFree.h"
 #include "home/ILvShopGoldFree.h"
 #include "home/PageViewHero.h"
 #include "home/PageViewShop.h"
@@ -182,6 +183,51 @@ TEST_F(ShopTest, TheFreeGoldPackGivesFiveADayAndTheHandlerItselfRefusesTheSixth)
   row.gameObject().setActive(true);
   EXPECT_TRUE(row.buttonWatchAd->isPositive()) << "a new day, read again when the row is shown";
 }
+
+// A free row: its button, the wallet it pays, the other wallet, and what a day holds.
+struct FreeRow {
+  const char* name;
+  std::function<engine::Handle<ButtonTextNode>()> button;
+  std::function<std::int32_t()> paid, untouched;
+  std::int32_t amount;
+  int perDay;
+  const char* noneLeft;
+};
+
+class ShopFreeRowTest : public ShopTest, public ::testing::WithParamInterface<FreeRow> {};
+
+TEST_P(ShopFreeRowTest, PaysItsOwnWalletForEachOfTheDaysPacksAndThenSaysComeBack) {
+  const FreeRow& r = GetParam();
+  const std::int32_t paidBefore = r.paid(), untouchedBefore = r.untouched();
+  const engine::Handle<ButtonTextNode> button = r.button();
+  ASSERT_TRUE(button);
+  for (int i = 0; i < r.perDay; ++i) {
+    ASSERT_TRUE(button->isPositive()) << "pack " << i + 1;
+    press(button);
+    EXPECT_EQ(r.paid(), paidBefore + (i + 1) * r.amount) << "pack " << i + 1;
+  }
+  EXPECT_FALSE(button->isPositive()) << "greyed once the day's packs are taken";
+  EXPECT_EQ(toast(), "") << "nothing said while packs were left";
+  press(button);
+  EXPECT_EQ(toast(), r.noneLeft);
+  EXPECT_EQ(r.paid(), paidBefore + r.perDay * r.amount);
+  EXPECT_EQ(r.untouched(), untouchedBefore) << "the other wallet is left alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, ShopFreeRowTest,
+    ::testing::Values(
+        FreeRow{
+            "Gold",
+            [] { return dynamic_cast<ILvShopGoldFree&>(*ShopTest::shop().listItemGold[0]).buttonWatchAd; },
+            GoldHelper::gold, DiamondHelper::diamonds, 500, 5, "Come back tomorrow for more free gold"},
+        FreeRow{
+            "Diamond",
+            [] {
+              return dynamic_cast<ILvShopDiamondFree&>(*ShopTest::shop().listItemDiamond[0]).buttonWatchAd;
+            },
+            DiamondHelper::diamonds, GoldHelper::gold, 30, 3, "Come back tomorrow for more free diamonds"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ShopTest, TheVideoChestTwiceADayThenTheBadgeFollowsTheKeys) {
   EXPECT_TRUE(tabBadge()) << "two video chests wait";

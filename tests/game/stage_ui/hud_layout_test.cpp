@@ -12,6 +12,7 @@
 
 #include "StageUiSupport.h"
 #include "board/BoardParser.h"
+#include "enemies/EnemyBoss.h"
 #include "engine/core/Camera.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/WorldText.h"
@@ -135,7 +136,8 @@ TEST_P(HudLayout, TheChapterBannerLeavesEveryBoardAndTheMessageInView) {
   }
 }
 
-// What a star row draws on the screen: its stars with their rims, and the count of its compact form.
+// What a star row draws on the screen: its stars with their rims, and the count of its compact form,
+// at the size the row is drawn (its scale included).
 Box starRowBox(const engine::Camera& camera, const ObjectStarCounter& row) {
   Box box;
   const auto add = [&](engine::Vec3 centre, float halfWidth, float halfHeight) {
@@ -146,16 +148,48 @@ Box starRowBox(const engine::Camera& camera, const ObjectStarCounter& row) {
       }
   };
   for (const engine::BillboardRenderer* look :
-       row.gameObject().getComponentsInChildren<engine::BillboardRenderer>())
-    add(look->transform().position(), look->size.x * 0.5f, look->size.y * 0.5f);
+       row.gameObject().getComponentsInChildren<engine::BillboardRenderer>()) {
+    const engine::Vec3 scale = look->transform().lossyScale();
+    add(look->transform().position(), look->size.x * scale.x * 0.5f, look->size.y * scale.y * 0.5f);
+  }
   for (const engine::WorldText* text : row.gameObject().getComponentsInChildren<engine::WorldText>()) {
+    const float scale = text->transform().lossyScale().x;
     // The count is set from the left of its box; a glyph is about 0.62 of the size wide.
     const auto glyphs = std::count_if(text->text.begin(), text->text.end(),
                                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    const float width = std::min(text->box.w, static_cast<float>(glyphs) * 0.62f * text->style.size);
-    const engine::Vec3 at = text->transform().position() + engine::Vec3{text->box.x + width * 0.5f, 0, 0};
-    add(at, width * 0.5f, text->style.size * 0.5f);
+    const float width = std::min(text->box.w, static_cast<float>(glyphs) * 0.62f * text->style.size) * scale;
+    const engine::Vec3 at =
+        text->transform().position() + engine::Vec3{text->box.x * scale + width * 0.5f, 0, 0};
+    add(at, width * 0.5f, text->style.size * scale * 0.5f);
   }
+  return box;
+}
+
+// Every piece on the board that shows a row, the hero included.
+std::vector<StaredObject*> piecesWithRows() {
+  std::vector<StaredObject*> pieces =
+      GameManager::instance->stageMap()->gameObject().getComponentsInChildren<StaredObject>();
+  if (std::find(pieces.begin(), pieces.end(), Hero::instance) == pieces.end())
+    pieces.push_back(Hero::instance);
+  std::erase_if(pieces, [](const StaredObject* piece) {
+    return !piece->starCounter || !piece->starCounter->gameObject().activeInHierarchy() ||
+           piece->starCounter->visibleStars() <= 0;
+  });
+  return pieces;
+}
+
+// Where a piece stands on the screen: a small box where it meets the ground, about a cell wide (a
+// boss stands on the corner of its four cells and is wider).
+Box feetOf(const engine::Camera& camera, const StaredObject& piece) {
+  const float cell = StageMap::CELL_SIZE;
+  const float half = dynamic_cast<const EnemyBoss*>(&piece) ? cell * 0.6f : cell * 0.3f;
+  const engine::Vec3 at = piece.transform().position();
+  Box box;
+  for (float dx : {-half, half})
+    for (float dy : {0.0f, 0.25f}) {
+      const engine::Vec3 p = camera.worldToScreenPoint(at + engine::Vec3{dx, dy, 0});
+      box.add({p.x, p.y});
+    }
   return box;
 }
 
@@ -166,19 +200,67 @@ TEST_P(HudLayout, NoStarRowOverlapsAnother) {
     for (const std::int32_t stars : {3, 9}) {
       SCOPED_TRACE("stage " + std::to_string(index) + ", hero with " + std::to_string(stars) + " stars");
       const auto rig = open(index, stars);
-      std::vector<StaredObject*> pieces =
-          GameManager::instance->stageMap()->gameObject().getComponentsInChildren<StaredObject>();
-      if (std::find(pieces.begin(), pieces.end(), Hero::instance) == pieces.end())
-        pieces.push_back(Hero::instance);
       std::vector<std::pair<std::string, Box>> rows;
-      for (const StaredObject* piece : pieces)
-        if (piece->starCounter && piece->starCounter->gameObject().activeInHierarchy() &&
-            piece->starCounter->visibleStars() > 0)
-          rows.emplace_back(piece->gameObject().name(), starRowBox(camera(*rig), *piece->starCounter));
+      for (const StaredObject* piece : piecesWithRows())
+        rows.emplace_back(piece->gameObject().name(), starRowBox(camera(*rig), *piece->starCounter));
       for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i + 1; j < rows.size(); ++j)
           EXPECT_FALSE(rows[i].second.meets(rows[j].second))
               << rows[i].first << " " << rows[i].second << " and " << rows[j].first << " " << rows[j].second;
+    }
+  }
+}
+
+// The camera looks down at a slant, so a row set too high is drawn over the cell behind its piece.
+// No row may cover the feet of another piece: it stays over its own.
+TEST_P(HudLayout, NoStarRowCoversThePieceBehindIt) {
+  for (const std::int32_t index : campaignStages()) {
+    for (const std::int32_t stars : {3, 9}) {
+      SCOPED_TRACE("stage " + std::to_string(index) + ", hero with " + std::to_string(stars) + " stars");
+      const auto rig = open(index, stars);
+      const std::vector<StaredObject*> pieces = piecesWithRows();
+      for (const StaredObject* owner : pieces) {
+        const Box row = starRowBox(camera(*rig), *owner->starCounter);
+        for (const StaredObject* other : pieces) {
+          if (other == owner) continue;
+          const Box feet = feetOf(camera(*rig), *other);
+          EXPECT_FALSE(row.meets(feet)) << owner->gameObject().name() << "'s row " << row << " covers "
+                                        << other->gameObject().name() << " at " << feet;
+        }
+      }
+    }
+  }
+}
+
+// Two rows side by side (on one line of the screen) keep a gap of at least a fifth of a cell, so a
+// row of three stars beside "★×5" never reads as one longer row.
+TEST_P(HudLayout, RowsSideBySideKeepAGapBetweenThem) {
+  for (const std::int32_t index : campaignStages()) {
+    for (const std::int32_t stars : {3, 9}) {
+      SCOPED_TRACE("stage " + std::to_string(index) + ", hero with " + std::to_string(stars) + " stars");
+      const auto rig = open(index, stars);
+      const engine::Camera& view = camera(*rig);
+      struct Row {
+        std::string name;
+        Box box;
+        float cellWidth;  // a cell's width on the screen at the row's depth
+      };
+      std::vector<Row> rows;
+      for (const StaredObject* piece : piecesWithRows()) {
+        const engine::Vec3 at = piece->starCounter->transform().position();
+        const float cellWidth = view.worldToScreenPoint(at + engine::Vec3{StageMap::CELL_SIZE, 0, 0}).x -
+                                view.worldToScreenPoint(at).x;
+        rows.push_back({piece->gameObject().name(), starRowBox(view, *piece->starCounter), cellWidth});
+      }
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+          const Box& a = rows[i].box;
+          const Box& b = rows[j].box;
+          if (a.top <= b.bottom || b.top <= a.bottom) continue;  // not on one line
+          const float gap = std::max(b.left - a.right, a.left - b.right);
+          const float need = 0.2f * std::min(rows[i].cellWidth, rows[j].cellWidth);
+          EXPECT_GE(gap, need) << rows[i].name << " " << a << " and " << rows[j].name << " " << b;
+        }
     }
   }
 }
