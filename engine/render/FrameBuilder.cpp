@@ -111,6 +111,31 @@ bool leavesPixels(const Vec2 p[4], Vec2 canvas, bool clipped, const ClipRect& cl
   return std::min(x1, ax1) > std::max(x0, ax0) && std::min(y1, ay1) > std::max(y0, ay0);
 }
 
+// The box around `count` points.
+Rect boundsOf(const Vec2* p, int count) {
+  float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, p[i].x);
+    x1 = std::max(x1, p[i].x);
+    y0 = std::min(y0, p[i].y);
+    y1 = std::max(y1, p[i].y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether |v| is a power of two (a half, one, two...).
+bool isPowerOfTwo(float v) {
+  int exponent = 0;
+  return std::frexp(std::fabs(v), &exponent) == 0.5f;
+}
+
+// Whether both coordinates are whole or half pixels.
+bool onHalfPixel(Vec2 p) { return std::nearbyint(p.x * 2) == p.x * 2 && std::nearbyint(p.y * 2) == p.y * 2; }
+
+// A rounded shape's inside is drawn apart from its edge only when it covers at least this many
+// pixels: below that, the draw call it takes costs more than the edge program saves.
+constexpr float kMinShapeInsidePixels = 4096;
+
 Rect unite(const Rect& a, const Rect& b) {
   float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
@@ -468,35 +493,25 @@ void FrameBuilder::collectQuads(const World& world, const Camera& camera, Camera
   }
 }
 
-void FrameBuilder::addOverlayQuad(const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, std::uint32_t rgba,
-                                  const Rect& local, float radius, float outline, std::uint32_t outlineRgba,
-                                  int mode, TextureId texture, bool clipped, const ClipRect& clip,
-                                  int command) {
-  OverlayKind kind = overlayKindOf(mode);
-  bool textured = kind == OverlayKind::Textured || kind == OverlayKind::ShapedTextured;
-  if (!textured) texture = 0;
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, corners[i].x);
-    x1 = std::max(x1, corners[i].x);
-    y0 = std::min(y0, corners[i].y);
-    y1 = std::max(y1, corners[i].y);
-  }
-  const Rect area{x0, y0, x1 - x0, y1 - y0};
-
-  // The quad joins the latest batch of its kind, texture and clip that nothing drawn after it covers
-  // where the quad goes: drawing it earlier then changes no pixel, and saves a draw call.
+FrameBuilder::OverlayPending& FrameBuilder::overlayBatchFor(OverlayKind kind, TextureId texture,
+                                                            const Rect& area, const OverlayQuadStyle& style,
+                                                            bool piece) {
+  // The triangles join the latest batch of their kind, texture and clip that nothing drawn after it
+  // covers where they go: drawing them earlier then changes no pixel, and saves a draw call.
+  const bool clipped = style.clipped;
   OverlayPending* target = nullptr;
   for (int i = overlayBatches_ - 1; i >= std::max(0, overlayBatches_ - kOverlayLookBack); --i) {
     OverlayPending& p = overlayPending_[static_cast<size_t>(i)];
     const OverlayBatch& b = p.batch;
-    if (b.kind == kind && b.texture == texture && b.clipped == clipped && (!clipped || b.clip == clip)) {
+    if (b.kind == kind && b.texture == texture && b.clipped == clipped &&
+        (!clipped || b.clip == style.clip)) {
       target = &p;
       break;
     }
     if (!touches(p.bounds, area)) continue;
     bool blocked = false;
-    for (const Rect& r : p.areas) blocked = blocked || touches(r, area);
+    for (const OverlayArea& r : p.areas)
+      blocked = blocked || (touches(r.rect, area) && !(piece && r.piece && r.command == style.command));
     if (blocked) break;
   }
   if (!target) {
@@ -506,31 +521,151 @@ void FrameBuilder::addOverlayQuad(const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax,
     target->batch.kind = kind;
     target->batch.texture = texture;
     target->batch.clipped = clipped;
-    target->batch.clip = clip;
+    target->batch.clip = style.clip;
     target->vertices.clear();
     target->areas.clear();
     target->bounds = area;
     target->lastCommand = -1;
   }
   // The quads of one command (the glyphs of a text) share one area, which keeps the tests short.
-  if (target->lastCommand == command && !target->areas.empty())
-    target->areas.back() = unite(target->areas.back(), area);
+  if (target->lastCommand == style.command && !target->areas.empty() && target->areas.back().piece == piece)
+    target->areas.back().rect = unite(target->areas.back().rect, area);
   else
-    target->areas.push_back(area);
-  target->lastCommand = command;
+    target->areas.push_back({area, style.command, piece});
+  target->lastCommand = style.command;
   target->bounds = unite(target->bounds, area);
+  return *target;
+}
 
+void FrameBuilder::addOverlayQuad(const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, std::uint32_t rgba,
+                                  const Rect& local, float radius, float outline, std::uint32_t outlineRgba,
+                                  int mode, TextureId texture, bool clipped, const ClipRect& clip,
+                                  int command) {
+  OverlayKind kind = overlayKindOf(mode);
+  bool textured = kind == OverlayKind::Textured || kind == OverlayKind::ShapedTextured;
+  if (!textured) texture = 0;
+  const OverlayQuadStyle style{rgba, radius, outline, outlineRgba, mode, clipped, clip, command};
+  if (kind == OverlayKind::Shaped && cutShapes_ && addShapedPieces(corners, local, style)) return;
+
+  OverlayPending& target = overlayBatchFor(kind, texture, boundsOf(corners, 4), style, false);
   float hw = local.w * 0.5f, hh = local.h * 0.5f;
   float r = std::clamp(radius, 0.0f, std::min(std::fabs(hw), std::fabs(hh)));
   const Vec2 lp[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
   const Vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
   static constexpr int kTri[6] = {0, 1, 2, 0, 2, 3};
   for (int k : kTri) {
-    target->vertices.push_back({corners[k].x, corners[k].y, uv[k].x, uv[k].y, rgba, lp[k].x, lp[k].y,
-                                std::fabs(hw), std::fabs(hh), r, outline, outlineRgba,
-                                static_cast<float>(mode)});
+    target.vertices.push_back({corners[k].x, corners[k].y, uv[k].x, uv[k].y, rgba, lp[k].x, lp[k].y,
+                               std::fabs(hw), std::fabs(hh), r, outline, outlineRgba,
+                               static_cast<float>(mode)});
   }
-  target->batch.vertexCount += 6;
+  target.batch.vertexCount += 6;
+}
+
+bool FrameBuilder::addShapedPieces(const Vec2 corners[4], const Rect& local, const OverlayQuadStyle& style) {
+  const float hw = local.w * 0.5f, hh = local.h * 0.5f;
+  if (!(hw > 0 && hh > 0)) return false;
+  const float r = std::clamp(style.radius, 0.0f, std::min(hw, hh));
+  // The rectangle's own axes in canvas pixels per unit, and how far one pixel step reaches in its units.
+  const Vec2 ex = (corners[1] - corners[0]) / (2 * hw), ey = (corners[3] - corners[0]) / (2 * hh);
+  // Only upright shapes at a scale of a power of two are cut. The pieces' corners interpolate the
+  // shape's coordinates afresh, which is exact only then: on a turned shape or one caught in a
+  // pulse a few edge pixels would move by a step or two of colour.
+  if (ex.y != 0 || ey.x != 0 || !isPowerOfTwo(ex.x) || !isPowerOfTwo(ey.y)) return false;
+  // The same holds only for shapes that rest on whole or half pixels, not ones sliding between.
+  if (!onHalfPixel(corners[0]) || !onHalfPixel(corners[2])) return false;
+  const float det = ex.x * ey.y - ey.x * ex.y;
+  if (!(std::fabs(det) > 1e-12f)) return false;
+  const float step = (std::hypot(ey.y, ex.y) + std::hypot(ey.x, ex.x)) / std::fabs(det);
+  // Inside this margin the distance to the edge has fallen far enough below the outline that the
+  // shaped program's smoothing (one pixel step wide at most) leaves every pixel whole.
+  const float margin = style.outline + 2 * step;
+  if (hw <= margin || hh <= margin) return false;
+  const bool fillShows = (style.rgba >> 24) != 0;
+  // Drawing the inside costs a draw call of its own; small shapes are cheaper uncut.
+  const float insidePixels = 4 * (hw - margin) * (hh - margin) * std::fabs(det);
+  if (fillShows && insidePixels < kMinShapeInsidePixels) return false;
+
+  // The inside is the shape shrunk by the margin, its rounded corners replaced by chords (which
+  // stay inside the arcs); corners sharper than the margin shrink to square ones.
+  const float innerRadius = r - margin;
+  int segments = 0;
+  if (innerRadius > 0) {
+    const float radiusPixels = innerRadius * 2 / step;
+    segments = std::clamp(static_cast<int>(std::ceil(radiusPixels / 24)), 1, 6);
+  }
+  auto toCanvas = [&](Vec2 l) { return corners[0] + ex * (l.x + hw) + ey * (l.y + hh); };
+  // Counter-clockwise from the bottom-right corner, as the outer corners 1, 2, 3, 0.
+  static constexpr float kSignX[4] = {1, 1, -1, -1}, kSignY[4] = {-1, 1, 1, -1};
+  static constexpr int kOuter[4] = {1, 2, 3, 0};
+  Vec2 innerLocal[4][7], innerCanvas[4][7];
+  for (int c = 0; c < 4; ++c) {
+    if (segments == 0) {
+      innerLocal[c][0] = {kSignX[c] * (hw - margin), kSignY[c] * (hh - margin)};
+    } else {
+      const Vec2 centre{kSignX[c] * (hw - r), kSignY[c] * (hh - r)};
+      for (int j = 0; j <= segments; ++j) {
+        const float a =
+            (static_cast<float>(c) - 1 + static_cast<float>(j) / static_cast<float>(segments)) * (kPi * 0.5f);
+        innerLocal[c][j] = centre + Vec2{std::cos(a), std::sin(a)} * innerRadius;
+      }
+    }
+    for (int j = 0; j <= segments; ++j) innerCanvas[c][j] = toCanvas(innerLocal[c][j]);
+  }
+  const Vec2 outerLocal[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+  auto vertex = [&](Vec2 canvas, Vec2 l) {
+    return OverlayVertex{canvas.x,
+                         canvas.y,
+                         0,
+                         0,
+                         style.rgba,
+                         l.x,
+                         l.y,
+                         hw,
+                         hh,
+                         r,
+                         style.outline,
+                         style.outlineRgba,
+                         static_cast<float>(style.mode)};
+  };
+
+  OverlayPending& ring = overlayBatchFor(OverlayKind::Shaped, 0, boundsOf(corners, 4), style, true);
+  auto ringTriangle = [&](Vec2 a, Vec2 al, Vec2 b, Vec2 bl, Vec2 c, Vec2 cl) {
+    ring.vertices.push_back(vertex(a, al));
+    ring.vertices.push_back(vertex(b, bl));
+    ring.vertices.push_back(vertex(c, cl));
+    ring.batch.vertexCount += 3;
+  };
+  for (int c = 0; c < 4; ++c) {
+    const int o = kOuter[c], next = (c + 1) % 4, o2 = kOuter[next];
+    for (int j = 0; j < segments; ++j)
+      ringTriangle(corners[o], outerLocal[o], innerCanvas[c][j], innerLocal[c][j], innerCanvas[c][j + 1],
+                   innerLocal[c][j + 1]);
+    const Vec2 last = innerCanvas[c][segments], first = innerCanvas[next][0];
+    ringTriangle(corners[o], outerLocal[o], corners[o2], outerLocal[o2], first, innerLocal[next][0]);
+    if (!(last == first))
+      ringTriangle(corners[o], outerLocal[o], first, innerLocal[next][0], last, innerLocal[c][segments]);
+  }
+  // With nothing to fill, the inside leaves every pixel as it was and is not drawn at all.
+  if (!fillShows) return true;
+
+  Vec2 polygon[28], polygonLocal[28];
+  int count = 0;
+  for (int c = 0; c < 4; ++c)
+    for (int j = 0; j <= segments; ++j) {
+      if (count > 0 && polygon[count - 1] == innerCanvas[c][j]) continue;
+      polygon[count] = innerCanvas[c][j];
+      polygonLocal[count++] = innerLocal[c][j];
+    }
+  if (count > 1 && polygon[count - 1] == polygon[0]) --count;
+  OverlayPending& inside =
+      overlayBatchFor(OverlayKind::ShapedInside, 0, boundsOf(polygon, count), style, true);
+  for (int i = 1; i + 1 < count; ++i) {
+    inside.vertices.push_back(vertex(polygon[0], polygonLocal[0]));
+    inside.vertices.push_back(vertex(polygon[i], polygonLocal[i]));
+    inside.vertices.push_back(vertex(polygon[i + 1], polygonLocal[i + 1]));
+    inside.batch.vertexCount += 3;
+  }
+  return true;
 }
 
 void FrameBuilder::buildOverlays(const World& world, OverlayPass& pass) {

@@ -30,6 +30,10 @@ class FrameBuilder {
   /// The render textures the last buildOverlays() listed an image of.
   const std::vector<TextureId>& shownTargets() const { return shownTargets_; }
 
+  /// Whether large rounded or outlined rectangles are drawn as their edge ring and their uncut
+  /// inside (on by default; the picture is the same either way, only cheaper to fill).
+  void setShapeCutting(bool on) { cutShapes_ = on; }
+
   /// The text layout in use (made on first call).
   TextLayout& text();
   /// The text layout when one is in use, else nullptr (its atlas pages are what glyph ids name).
@@ -73,16 +77,37 @@ class FrameBuilder {
                 bool flipV = false);
   // An overlay batch being filled: its triangles, and the canvas areas they cover (one box per
   // drawing command) for telling whether later triangles may be drawn before it.
+  struct OverlayArea {
+    Rect rect;
+    int command;
+    bool piece;  // one of the pieces a shape is cut into, which never overlap one another
+  };
   struct OverlayPending {
     OverlayBatch batch;
     std::vector<OverlayVertex> vertices;
-    std::vector<Rect> areas;
+    std::vector<OverlayArea> areas;
     Rect bounds;  // of all areas
     int lastCommand = -1;
+  };
+  // Where the overlay's drawing state is the same for every triangle a quad adds.
+  struct OverlayQuadStyle {
+    std::uint32_t rgba;
+    float radius, outline;
+    std::uint32_t outlineRgba;
+    int mode;
+    bool clipped;
+    ClipRect clip;
+    int command;
   };
   void addOverlayQuad(const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, std::uint32_t rgba, const Rect& local,
                       float radius, float outline, std::uint32_t outlineRgba, int mode, TextureId texture,
                       bool clipped, const ClipRect& clip, int command);
+  // Adds an untextured rounded or outlined rectangle as its edge ring and its inside (see
+  // OverlayKind::ShapedInside); false, adding nothing, when cutting it would not pay.
+  bool addShapedPieces(const Vec2 corners[4], const Rect& local, const OverlayQuadStyle& style);
+  // The batch that triangles of `kind` covering `area` join, opened when none can take them.
+  OverlayPending& overlayBatchFor(OverlayKind kind, TextureId texture, const Rect& area,
+                                  const OverlayQuadStyle& style, bool piece);
 
   TextLayout* text_;
   std::vector<TextureId> shownTargets_;
@@ -93,6 +118,7 @@ class FrameBuilder {
   std::vector<QuadVertex> scratch_;
   std::vector<OverlayPending> overlayPending_;
   int overlayBatches_ = 0;  // of overlayPending_ in use this frame
+  bool cutShapes_ = true;
   Mat4 view_;
   Vec3 cameraRight_, cameraUp_, cameraForward_, cameraPosition_;
 };

@@ -98,10 +98,11 @@ struct ClipRect {
 
 /// The work an overlay batch's pixels need, which picks the program that draws it.
 enum class OverlayKind : std::uint8_t {
-  Flat,           // plain colour
-  Textured,       // colour times a picture (text, square images)
-  Shaped,         // rounded corners or an outline cut per pixel, no picture
-  ShapedTextured  // both (rounded images)
+  Flat,            // plain colour
+  Textured,        // colour times a picture (text, square images)
+  Shaped,          // rounded corners or an outline cut per pixel, no picture
+  ShapedTextured,  // both (rounded images)
+  ShapedInside     // the inside of a Shaped rectangle, clear of its edge and outline: nothing to cut
 };
 
 /// The kind a vertex of OverlayMode bits `mode` needs.

@@ -53,11 +53,12 @@ bool GlRenderer::init(std::string& error) {
   if (!quad_.build("quad", shaders::source(shaders::kQuadVertex).c_str(),
                    shaders::source(shaders::kQuadFragment).c_str(), error))
     return false;
-  const char* overlayDefines[4] = {"", "#define TEXTURED\n", "#define SHAPE\n",
-                                   "#define SHAPE\n#define TEXTURED\n"};
-  const char* overlayNames[4] = {"flat overlay", "textured overlay", "shaped overlay",
-                                 "shaped textured overlay"};
-  for (int k = 0; k < 4; ++k) {
+  const char* overlayDefines[kOverlayKinds] = {"", "#define TEXTURED\n", "#define SHAPE\n",
+                                               "#define SHAPE\n#define TEXTURED\n",
+                                               "#define SHAPE\n#define INSIDE\n"};
+  const char* overlayNames[kOverlayKinds] = {"flat overlay", "textured overlay", "shaped overlay",
+                                             "shaped textured overlay", "shape inside overlay"};
+  for (int k = 0; k < kOverlayKinds; ++k) {
     OverlayProgram& o = overlays_[k];
     if (!o.program.build(overlayNames[k], shaders::source(shaders::kOverlayVertex, overlayDefines[k]).c_str(),
                          shaders::source(shaders::kOverlayFragment, overlayDefines[k]).c_str(), error))
@@ -106,10 +107,13 @@ bool GlRenderer::init(std::string& error) {
   glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, os, offset(offsetof(OverlayVertex, mode)));
   glBindVertexArray(0);
 
-  for (GlProgram* p : {&meshPlain_.program, &meshTextured_.program, &quad_, &overlays_[0].program,
-                       &overlays_[1].program, &overlays_[2].program, &overlays_[3].program}) {
+  for (GlProgram* p : {&meshPlain_.program, &meshTextured_.program, &quad_}) {
     p->use();
     glUniform1i(p->uniform("u_texture"), 0);
+  }
+  for (OverlayProgram& o : overlays_) {
+    o.program.use();
+    glUniform1i(o.program.uniform("u_texture"), 0);
   }
   glActiveTexture(GL_TEXTURE0);
   glFrontFace(GL_CW);  // meshes wind clockwise on screen when seen from outside (see Mesh.h)

@@ -77,7 +77,8 @@ class GlRenderer {
   MeshProgram meshPlain_, meshTextured_;
   const MeshProgram* meshInUse_ = nullptr;
   GlProgram quad_;
-  OverlayProgram overlays_[4];  // by OverlayKind
+  static constexpr int kOverlayKinds = 5;
+  OverlayProgram overlays_[kOverlayKinds];  // by OverlayKind
   long long passes_ = 0;
   GlMeshCache meshes_;
   GlTextureCache textures_;

@@ -109,7 +109,8 @@ void main() {
 )";
 
 // The overlay's programs are built from one source: SHAPE cuts rounded corners and outlines per
-// pixel, TEXTURED multiplies in the bound picture. Each batch uses the least its triangles need, as
+// pixel (with INSIDE, only colours the uncut inside of such a shape), TEXTURED multiplies in the
+// bound picture. Each batch uses the least its triangles need, as
 // software drivers pay for every instruction of a program at every pixel, taken branch or not.
 const char* const kOverlayVertex = R"(
 layout(location = 0) in vec2 a_position;
@@ -173,9 +174,13 @@ flat in vec2 v_half;
 flat in float v_radius;
 flat in float v_outline;
 flat in vec4 v_outlineColor;
+highp float fullLength(highp vec2 v) { return length(v); }
 float roundedBox(vec2 p, vec2 halfSize, float r) {
   vec2 q = abs(p) - halfSize + vec2(r);
-  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  // Drivers that keep medium precision in half floats overflow squaring past 256, which would cut
+  // holes in corners rounder than that; those take the length in full floats.
+  float outside = r > 128.0 ? fullLength(max(q, 0.0)) : length(max(q, 0.0));
+  return outside + min(max(q.x, q.y), 0.0) - r;
 }
 #endif
 out vec4 o_color;
@@ -184,7 +189,15 @@ void main() {
 #ifdef TEXTURED
   c *= texture(u_texture, v_uv);
 #endif
-#ifdef SHAPE
+#if defined(SHAPE) && defined(INSIDE)
+  // Every pixel here is whole and inside the outline, so nothing is cut. The colour still takes the
+  // edge program's steps with a coverage of one (one the compiler cannot see): software drivers
+  // write a bare colour through a faster 8-bit path that rounds differently, and the inside must
+  // match its edge to the last bit.
+  float whole = step(-60000.0, v_local.x);
+  if (v_outline > 0.0) c = mix(v_outlineColor, c, whole);
+  c.a *= whole;
+#elif defined(SHAPE)
   float d = roundedBox(v_local, v_half, v_radius);
   // One pixel of smoothing in the rectangle's own units, whatever its scale.
   float aa = max(fwidth(d), 1e-4);
