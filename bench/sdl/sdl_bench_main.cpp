@@ -226,6 +226,8 @@ FrameFigures sceneFrames(const std::string& scene, Size size, int frames,
                          const std::function<bool()>& prepare = {}) {
   FrameFigures out;
   const testsupport::TempDir scratch("bench-frames");
+  // The mixer outlives the window: the sound device's thread calls it until the platform closes.
+  engine::Mixer mixer;
   engine::SdlPlatform platform;
   engine::WindowSettings ws;
   ws.width = size.width;
@@ -235,7 +237,6 @@ FrameFigures sceneFrames(const std::string& scene, Size size, int frames,
     std::fprintf(stderr, "sdl_bench: %s\n", platform.error().c_str());
     return out;
   }
-  engine::Mixer mixer;
   {
     engine::WorldConfig wc;
     wc.assetRoot = SLIDEBOUND_BENCH_ASSET_DIR;
