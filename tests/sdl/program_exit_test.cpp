@@ -9,9 +9,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,10 +27,20 @@ extern char** environ;
 namespace {
 
 // The exit status of the program run with `args` (-1 when it could not start, did not exit by
-// itself within a minute, or was killed by a signal).
-int runProgram(const std::vector<std::string>& args) {
+// itself within a minute, or was killed by a signal). `windowed` runs leave the leak check of a
+// sanitizer build out: the software GL driver keeps allocations of its own that it frees only after
+// it has been unloaded, which the checker then reports against a module it can no longer name.
+int runProgram(const std::vector<std::string>& args, bool windowed) {
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  std::string asanOptions;
+  for (char** e = environ; *e; ++e) {
+    if (std::string_view(*e).rfind("ASAN_OPTIONS=", 0) == 0)
+      asanOptions = *e + std::strlen("ASAN_OPTIONS=");
+    else
+      env.emplace_back(*e);
+  }
+  if (windowed) asanOptions += asanOptions.empty() ? "detect_leaks=0" : ":detect_leaks=0";
+  if (!asanOptions.empty()) env.push_back("ASAN_OPTIONS=" + asanOptions);
   // A display of its own that needs no server, and a sound device that needs no card.
   env.emplace_back("SDL_VIDEODRIVER=offscreen");
   env.emplace_back("SDL_AUDIODRIVER=dummy");
@@ -75,7 +87,7 @@ TEST(ProgramExit, AQuitByScriptLeavesThePreferencesAndTheWindowStateWritten) {
       args.emplace_back("--headless");
     else
       args.insert(args.end(), {"--window", "540x960"});
-    ASSERT_EQ(runProgram(args), 0) << c.what;
+    ASSERT_EQ(runProgram(args, !c.headless), 0) << c.what;
 
     // The home screen starts the free chest keys' timers in its first frames; the store reaches the
     // disk only when the run ends, so they are there only if the last flush happened.
