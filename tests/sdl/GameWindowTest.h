@@ -26,9 +26,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/ImageFile.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "home/HomeScene.h"
 #include "home/InitScript.h"
-#include "home/LoadingScene.h"
 #include "progress/GameProgress.h"
 #include "progress/HeroHelper.h"
 #include "progress/wallets/DiamondHelper.h"
@@ -37,6 +35,7 @@
 #include "shell/popups/BackPressHandler.h"
 #include "stage_ui/GameScene.h"
 #include "support/CastAssets.h"
+#include "support/SilentScenes.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 
@@ -129,13 +128,7 @@ class GameWindowTest : public ::testing::Test {
     if (!openWindow(testsupport::assetDir())) return false;
     InitScript::readStoredState();
     setUp();
-    GameScene::Config game;
-    game.withSound = false;
-    GameScene::install(*world, game);
-    HomeScene::Config home;
-    home.withSound = false;
-    HomeScene::install(*world, home);
-    LoadingScene::install(*world);
+    testsupport::installSilentScenes(*world);
     runScene(scene);
     return true;
   }

@@ -12,13 +12,11 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/stage_ui/StageUiSupport.h"
-#include "home/HomeScene.h"
 #include "home/InitScript.h"
-#include "home/LoadingScene.h"
 #include "home/MainUIPanel.h"
 #include "shell/popups/BackPressHandler.h"
-#include "stage_ui/GameScene.h"
 #include "support/LogCapture.h"
+#include "support/SilentScenes.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 
@@ -61,13 +59,7 @@ class HomeWorld {
     config.prefsPath = engine::Prefs::pathInDirectory(dir_.path());
     world = std::make_unique<engine::World>(config);
     InitScript::readStoredState();
-    GameScene::Config game;
-    game.withSound = false;
-    GameScene::install(*world, game);
-    HomeScene::Config home;
-    home.withSound = false;
-    HomeScene::install(*world, home);
-    LoadingScene::install(*world);
+    testsupport::installSilentScenes(*world);
   }
 
   testsupport::TempDir dir_;
