@@ -37,6 +37,8 @@ constexpr float kEdgeProbeLength = 5.0f;  // one cell ahead
 constexpr float kPlaneLift = 0.1f;
 constexpr float kIdleBeforeArrow = 5.0f;
 constexpr float kArrowCheckPeriod = 3.0f;
+// How far the arrow's centre sits above the star row's.
+constexpr float kArrowOverStars = 1.7f;
 
 void park(const engine::Handle<engine::GameObject>& piece) {
   if (engine::GameObject* go = piece.get()) Hero::hideObject(*go);
@@ -372,8 +374,12 @@ engine::Sequence Hero::positioningArrowRoutine() {
   const engine::WaitSeconds period{kArrowCheckPeriod};
   while (true) {
     if (engine::Time::time() > lastActionTime + kIdleBeforeArrow && heroState == HeroState::Idle &&
-        positioningArrow)
+        positioningArrow) {
+      // Over the hero's own star row, where it points at the hero and at nothing behind it: the
+      // board's fixed height above the feet would put it over the row of the piece one cell back.
+      positioningArrow->transform().setPosition(starPosition() + engine::Vec3(0, kArrowOverStars, 0));
       positioningArrow->setActive(true);
+    }
     co_await period;
   }
 }

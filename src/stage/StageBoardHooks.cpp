@@ -28,7 +28,7 @@ void attachHero(const BoardPiece& piece) {
     hero.positioningArrow.reset(arrow);
     // A cone pointing down at the hero.
     addLook(*arrow, "Arrow look", engine::PrimitiveType::Cone, engine::Color::hex(0xFFD23F), {},
-            {1.6f, 2.4f, 1.6f}, {180, 0, 0});
+            {1.3f, 1.8f, 1.3f}, {180, 0, 0});
   }
 }
 

@@ -57,7 +57,8 @@ class BoardBuilder {
   static constexpr engine::Vec3 BOSS_SIZE{9.5f, 6.0f, 9.5f};
   /// Collider size of a weapon pickup and of a lever.
   static constexpr engine::Vec3 PICKUP_SIZE{3.0f, 2.0f, 3.0f};
-  /// Height of the hero's positioning arrow above its feet.
+  /// Height of the hero's positioning arrow above its feet as built; when it shows, the hero puts it
+  /// over its own star row.
   static constexpr float POSITIONING_ARROW_HEIGHT = 9.0f;
   /// Height of the hint markers above the walkable surface.
   static constexpr float MARKER_HEIGHT = 0.1f;

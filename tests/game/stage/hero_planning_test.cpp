@@ -215,6 +215,12 @@ TEST_F(PlanTest, PositioningArrowAppearsAfterFiveIdleSecondsAtTheNextCheck) {
   EXPECT_FALSE(arrow.activeSelf()) << "checked at 0 and 3 s only";
   rig.world.stepSeconds(0.6f);
   EXPECT_TRUE(arrow.activeSelf()) << "the 6 s check finds more than 5 idle seconds";
+  // It stands over the hero's own star row, not out over the cell behind the hero.
+  const engine::Vec3 at = arrow.transform().position();
+  const engine::Vec3 stars = rig.hero().transform().position() + rig.hero().starOffset;
+  EXPECT_FLOAT_EQ(at.x, stars.x);
+  EXPECT_FLOAT_EQ(at.z, stars.z);
+  EXPECT_GT(at.y, stars.y);
   rig.hold(MovingDirection::Right);
   EXPECT_FALSE(arrow.activeSelf()) << "the next touch hides it";
 }
