@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs the fuzz targets of the file readers from their corpora.
 #   scripts/fuzz.sh [target|all] [seconds]     (default: all, 60 s each)
-# Targets: board model input_script window_json rich_text date_time prefs. Each runs on a copy of
+# Targets: board model input_script window_json rich_text date_time prefs image sprite_atlas. Each runs on a copy of
 # tests/fuzz/corpus/<target> in a temporary folder, so the tree is never written. An input that
 # breaks a reader is kept in build/fuzz/findings/<target>/ and the script fails; once the reader is
 # fixed, the input goes into the corpus and its case into a unit test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all=(board model input_script window_json rich_text date_time prefs image)
+all=(board model input_script window_json rich_text date_time prefs image sprite_atlas)
 which=${1:-all}
 seconds=${2:-60}
 if [ "$which" = all ]; then

@@ -20,19 +20,9 @@ constexpr int kMaxPainters = 4;
 
 SpriteAtlas::SpriteAtlas(std::vector<std::string> names, const Layout& layout, const Painter& paint)
     : names_(std::move(names)) {
+  layOut(layout);
   const int n = count();
-  const int cell = layout.pixels + 2 * layout.padding;
-  const int rows = (n + layout.columns - 1) / layout.columns;
-  image_.width = cell * layout.columns;
-  image_.height = cell * rows;
   image_.pixels.assign(static_cast<size_t>(image_.width) * image_.height * 4, 0);
-  cells_.reserve(names_.size());
-  for (int i = 0; i < n; ++i) {
-    const int x0 = (i % layout.columns) * cell + layout.padding,
-              y0 = (i / layout.columns) * cell + layout.padding;
-    cells_.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(layout.pixels),
-                      static_cast<float>(layout.pixels)});
-  }
   // Each picture goes into a cell of its own, so the pictures are drawn side by side.
   auto draw = [&](int i) {
     const Image picture = paint(i, layout.pixels);
@@ -58,6 +48,42 @@ SpriteAtlas::SpriteAtlas(std::vector<std::string> names, const Layout& layout, c
 #else
   for (int i = 0; i < n; ++i) draw(i);
 #endif
+}
+
+int SpriteAtlas::imageWidth(int count, const Layout& layout) {
+  return count > 0 ? (layout.pixels + 2 * layout.padding) * layout.columns : 0;
+}
+
+int SpriteAtlas::imageHeight(int count, const Layout& layout) {
+  return count > 0 ? (layout.pixels + 2 * layout.padding) * ((count + layout.columns - 1) / layout.columns)
+                   : 0;
+}
+
+void SpriteAtlas::layOut(const Layout& layout) {
+  const int n = count();
+  const int cell = layout.pixels + 2 * layout.padding;
+  image_.width = imageWidth(n, layout);
+  image_.height = imageHeight(n, layout);
+  cells_.clear();
+  cells_.reserve(names_.size());
+  for (int i = 0; i < n; ++i) {
+    const int x0 = (i % layout.columns) * cell + layout.padding,
+              y0 = (i / layout.columns) * cell + layout.padding;
+    cells_.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(layout.pixels),
+                      static_cast<float>(layout.pixels)});
+  }
+}
+
+std::optional<SpriteAtlas> SpriteAtlas::fromImage(std::vector<std::string> names, const Layout& layout,
+                                                  Image image) {
+  SpriteAtlas atlas;
+  atlas.names_ = std::move(names);
+  atlas.layOut(layout);
+  if (image.width != atlas.image_.width || image.height != atlas.image_.height ||
+      image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4)
+    return std::nullopt;
+  atlas.image_ = std::move(image);
+  return atlas;
 }
 
 void SpriteAtlas::registerTexture() {

@@ -3,6 +3,7 @@
 // that a screen full of them is one batch. Each picture has a name, for code that only knows names.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,14 @@ class SpriteAtlas {
   /// The pictures are drawn on several threads at once (where the build has threads), so `paint`
   /// must be safe to call from them.
   SpriteAtlas(std::vector<std::string> names, const Layout& layout, const Painter& paint);
+  /// The atlas of pictures drawn before (into an image of imageWidth() x imageHeight()), without
+  /// registering it; none when the image is not of that size.
+  static std::optional<SpriteAtlas> fromImage(std::vector<std::string> names, const Layout& layout,
+                                              Image image);
+  /// The width in pixels of the image of `count` pictures laid out as `layout`.
+  static int imageWidth(int count, const Layout& layout);
+  /// The height in pixels of the image of `count` pictures laid out as `layout`.
+  static int imageHeight(int count, const Layout& layout);
 
   /// Registers the image as a texture (once; later calls change nothing); the registry keeps it.
   void registerTexture();
@@ -51,6 +60,9 @@ class SpriteAtlas {
   TextureId texture() const { return texture_; }
 
  private:
+  // Sizes the image and places the cells for the names held.
+  void layOut(const Layout& layout);
+
   std::vector<std::string> names_;
   std::vector<Rect> cells_;  // in pixels, y down from the top left
   Image image_;              // until registered

@@ -1,6 +1,15 @@
 #pragma once
 // Every interface icon of the game drawn once into one atlas, registered with the renderer as one
 // texture, so a screen full of icons is one batch. Built the first time an icon is asked for.
+//
+// The build paints the atlas once more into a file (tools/icons), which a start loads instead of
+// painting it again; the file names the painters it was drawn by, and a program whose painters
+// differ paints its own.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/ui/art/SpriteAtlas.h"
 #include "shell/art/Icon.h"
@@ -14,12 +23,27 @@ class IconAtlas {
 
   /// The atlas of this process, built (or waited for, see prepare()) and registered on first use.
   static const IconAtlas& shared();
-  /// Starts drawing the shared atlas on a thread of its own, so that it is ready, or nearly, when
-  /// the first icon is asked for (the program calls it before it opens its window). Nothing happens
-  /// in builds without threads or when the atlas is already under way.
+  /// Starts loading (or drawing, see loadOrPaint()) the shared atlas on a thread of its own, so that
+  /// it is ready when the first icon is asked for (the program calls it before it opens its window).
+  /// Nothing happens in builds without threads or when the atlas is already under way.
   static void prepare();
   /// Draws the atlas without registering it (for tools and tests).
   IconAtlas();
+
+  /// The stamp of the painters this program is built with: a hash of their sources, made by the
+  /// build. A cache file drawn by other painters carries another stamp and is refused.
+  static std::uint64_t paintStamp();
+  /// Where the cache file is looked for, in order: where the build writes it, then where an
+  /// installed program has it.
+  static std::vector<std::string> cachePaths();
+  /// The atlas read from the cache file at `path` (not registered), or none with `error` naming the
+  /// file and what is wrong with it.
+  static std::unique_ptr<IconAtlas> fromCache(const std::string& path, std::string& error);
+  /// The atlas from the first usable cache file of `paths`, or painted when there is none; every
+  /// file refused gets one log line, as does painting when no file was there at all.
+  static std::unique_ptr<IconAtlas> loadOrPaint(const std::vector<std::string>& paths);
+  /// Writes the picture (taken before registering) as a cache file; false with `error` if it cannot.
+  bool writeCache(const std::string& path, std::string& error) const;
 
   /// Where an icon is (no picture for Icon::Count).
   engine::Sprite sprite(Icon icon) const { return atlas_.sprite(static_cast<int>(icon)); }
@@ -31,6 +55,8 @@ class IconAtlas {
   const engine::SpriteAtlas& atlas() const { return atlas_; }
 
  private:
+  explicit IconAtlas(engine::SpriteAtlas atlas) : atlas_(std::move(atlas)) {}
+
   engine::SpriteAtlas atlas_;
 };
 
