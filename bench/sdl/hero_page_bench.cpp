@@ -20,11 +20,10 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "home/HomeScene.h"
 #include "home/InitScript.h"
-#include "home/LoadingScene.h"
 #include "home/MainUIPanel.h"
 #include "home/PageViewHero.h"
 #include "shell/popups/BackPressHandler.h"
-#include "stage_ui/GameScene.h"
+#include "support/SilentScenes.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 
@@ -67,13 +66,7 @@ void heroPageFrame(benchmark::State& state) {
   world.setScreenSize(platform.canvasSize());
   world.addHook(engine::FramePhase::Render, [&] { platform.render(world); });
   InitScript::readStoredState();
-  GameScene::Config game;
-  game.withSound = false;
-  GameScene::install(world, game);
-  HomeScene::Config home;
-  home.withSound = false;
-  HomeScene::install(world, home);
-  LoadingScene::install(world);
+  testsupport::installSilentScenes(world);
   world.scenes().loadScene(std::string(HomeScene::NAME));
   auto settle = [&] {
     for (int i = 0; i < 90; ++i) {
